@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Runs Lumtar's benchmarks and writes one table, with the machine's description.
+
+usage: bench.py BUILD_DIR OUTPUT_MD
+"""
+import json
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+BUILD, OUTPUT = sys.argv[1], sys.argv[2]
+BENCH = os.path.join(BUILD, "bench")
+ENV = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+STARTUP_RUNS = int(os.environ.get("LUMTAR_STARTUP_RUNS", "15"))
+
+# Budgets in microseconds for core and window rows.
+CORE_BUDGET_US = 5.0
+SEGMENTED_BUDGET_US = 20.0
+KEYSTROKE_BUDGET_US = 1000.0
+
+
+def machine():
+    cpu = "unknown"
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    mem = ""
+    try:
+        with open("/proc/meminfo") as f:
+            kb = int(f.readline().split()[1])
+            mem = f"{kb / 1024 / 1024:.0f} GiB"
+    except OSError:
+        pass
+    osname = platform.platform()
+    gxx = subprocess.run(["g++", "--version"], capture_output=True, text=True).stdout.splitlines()[0]
+    return f"{cpu}, {os.cpu_count()} cores, {mem} memory; {osname}; {gxx}; Release build, Qt offscreen platform"
+
+
+def core_rows():
+    out = subprocess.run([os.path.join(BENCH, "core_bench"), "--benchmark_format=json",
+                          "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+                         capture_output=True, text=True, check=True, env=ENV).stdout
+    rows = []
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"]
+        ns = b["real_time"] if b["time_unit"] == "ns" else b["real_time"] * 1000
+        budget = SEGMENTED_BUDGET_US if "Longest" in name else CORE_BUDGET_US
+        rows.append(("core", name, ns / 1000.0, budget))
+    return rows
+
+
+def window_rows():
+    proc = subprocess.run([os.path.join(BENCH, "window_bench"), "-median", "7"],
+                          capture_output=True, text=True, env=ENV)
+    text = proc.stdout + proc.stderr
+    if proc.returncode != 0:
+        sys.stderr.write(text)
+        raise SystemExit("window_bench failed")
+    rows = []
+    for m in re.finditer(r"RESULT : \w+::(\w+)\(\)(?::\"?([^\n\"]*)\"?)?:\s*\n\s*([0-9.]+) msecs per iteration", text):
+        name = m.group(1) + (f" ({m.group(2)})" if m.group(2) else "")
+        rows.append(("window", name, float(m.group(3)) * 1000.0, KEYSTROKE_BUDGET_US))
+    return rows
+
+
+def run_once(program):
+    start = time.perf_counter()
+    proc = subprocess.Popen([program], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(proc.pid, 0)
+    elapsed = time.perf_counter() - start
+    if status != 0:
+        raise SystemExit(f"{program} exited with {status}")
+    return elapsed * 1000.0, usage.ru_maxrss / 1024.0
+
+
+def startup_rows():
+    lumtar, minimal = [], []
+    probe = os.path.join(BENCH, "startup_probe")
+    yardstick = os.path.join(BENCH, "minimal_qt")
+    run_once(probe), run_once(yardstick)  # warm the file cache
+    for _ in range(STARTUP_RUNS):
+        lumtar.append(run_once(probe))
+        minimal.append(run_once(yardstick))
+    t_l = statistics.median(x[0] for x in lumtar)
+    t_m = statistics.median(x[0] for x in minimal)
+    m_l = statistics.median(x[1] for x in lumtar)
+    m_m = statistics.median(x[1] for x in minimal)
+    return (t_l, t_m, m_l, m_m)
+
+
+def verdict(ok):
+    return "met" if ok else "MISSED"
+
+
+def main():
+    rows = core_rows() + window_rows()
+    t_l, t_m, m_l, m_m = startup_rows()
+    lines = [
+        "# Benchmarks",
+        "",
+        f"Machine: {machine()}.",
+        "",
+        "Made by `make bench`. Core rows are Google Benchmark medians of 5 repetitions; window rows",
+        "are Qt Test `QBENCHMARK` medians of 7 runs, from the key event to the updated results;",
+        f"start-up is the median of {STARTUP_RUNS} alternate runs of each program, process start to",
+        "the main window shown, with peak resident memory.",
+        "",
+        "| area | benchmark | median | budget | verdict |",
+        "|---|---|---:|---:|---|",
+    ]
+    for area, name, us, budget in rows:
+        lines.append(f"| {area} | {name} | {us:.3f} µs | < {budget:g} µs | {verdict(us < budget)} |")
+    lines.append(f"| start-up | time: qvd {t_l:.1f} ms vs minimal Qt {t_m:.1f} ms | ratio {t_l / t_m:.2f} | ≤ 2 | {verdict(t_l <= 2 * t_m)} |")
+    lines.append(f"| start-up | peak memory: qvd {m_l:.1f} MiB vs minimal Qt {m_m:.1f} MiB | ratio {m_l / m_m:.2f} | ≤ 1.5 | {verdict(m_l <= 1.5 * m_m)} |")
+    table = "\n".join(lines) + "\n"
+    with open(OUTPUT, "w") as f:
+        f.write(table)
+    print(table)
+
+
+if __name__ == "__main__":
+    main()
