@@ -13,7 +13,7 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@bash scripts/run.sh $(BUILD)/src/qvd
+	@bash scripts/run.sh $(BUILD)/bin/qvd
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,14 +1,14 @@
 // Core calculations, each as a page runs it at every keystroke.
 #include <benchmark/benchmark.h>
 
-#include "amounts/chinese_numerals.h"
-#include "amounts/number_text.h"
-#include "dates/calendar_period.h"
-#include "dates/deadline.h"
-#include "fees/fee_schedules.h"
-#include "rates/damages_text.h"
-#include "rates/interest_text.h"
-#include "rates/segmented_interest.h"
+#include "core/amounts/chinese_numerals.h"
+#include "core/amounts/number_text.h"
+#include "core/dates/calendar_period.h"
+#include "core/dates/deadline.h"
+#include "core/fees/fee_schedules.h"
+#include "core/rates/damages_text.h"
+#include "core/rates/interest_text.h"
+#include "core/rates/segmented_interest.h"
 
 namespace lumtar {
 namespace {

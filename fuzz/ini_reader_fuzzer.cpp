@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ini_text.h"
+#include "core/settings/ini_text.h"
 
 namespace {
 // Splits "section\0key\0file" from the input.

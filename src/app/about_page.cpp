@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/artwork.h"
-#include "app/widgets.h"
+#include "ui/artwork.h"
+#include "ui/widgets.h"
 
 namespace lumtar {
 

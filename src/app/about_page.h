@@ -1,8 +1,8 @@
 #pragma once
 // Page "关于": a picture and the about text.
 
-#include "app/page.h"
-#include "app/shell.h"
+#include "ui/page.h"
+#include "ui/shell.h"
 
 namespace lumtar {
 

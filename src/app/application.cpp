@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/main_window.h"
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
 namespace lumtar {
 namespace {

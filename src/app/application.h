@@ -1,7 +1,7 @@
 #pragma once
 // The program entry shared by both releases.
 
-#include "app/release.h"
+#include "core/settings/release.h"
 
 namespace lumtar {
 

@@ -11,12 +11,12 @@
 #include <QTimer>
 
 #include "app/about_page.h"
-#include "app/artwork.h"
-#include "app/calculator.h"
-#include "app/guard.h"
+#include "ui/artwork.h"
+#include "ui/calculator.h"
+#include "ui/guard.h"
 #include "app/measures_page.h"
-#include "app/page.h"
-#include "app/widgets.h"
+#include "ui/page.h"
+#include "ui/widgets.h"
 #include "dates/date_page.h"
 #include "fees/acceptance_page.h"
 #include "fees/application_page.h"

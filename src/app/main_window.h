@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/activation.h"
-#include "app/shell.h"
+#include "ui/activation.h"
+#include "ui/shell.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 // Page "新办法": the full text of the Measures on the Payment of Litigation
 // Costs (State Council Decree No. 481), read-only.
 
-#include "app/page.h"
+#include "ui/page.h"
 
 class QTextEdit;
 

@@ -14,9 +14,9 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/guard.h"
-#include "app/message_box.h"
-#include "app/widgets.h"
+#include "ui/guard.h"
+#include "ui/message_box.h"
+#include "ui/widgets.h"
 #include "dates/up_down.h"
 
 namespace lumtar {

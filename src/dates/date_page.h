@@ -4,9 +4,9 @@
 // date, the day count and the period. The holiday lists come from the site
 // settings file, read afresh at every count.
 
-#include "app/page.h"
-#include "app/shell.h"
-#include "dates/deadline.h"
+#include "ui/page.h"
+#include "ui/shell.h"
+#include "core/dates/deadline.h"
 
 class QCalendarWidget;
 class QDate;

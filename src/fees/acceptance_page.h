@@ -4,8 +4,8 @@
 // halved, in figures or numerals. The page keeps the three fees for the
 // apportionment window and opens the base-fee settings window.
 
-#include "app/page.h"
-#include "app/shell.h"
+#include "ui/page.h"
+#include "ui/shell.h"
 #include "fees/base_fees.h"
 
 class QAbstractButton;

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "amounts/chinese_numerals.h"
-#include "amounts/number_text.h"
+#include "core/amounts/chinese_numerals.h"
+#include "core/amounts/number_text.h"
 
 namespace lumtar {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/shell.h"
+#include "ui/shell.h"
 
 namespace lumtar {
 

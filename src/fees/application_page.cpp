@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "amounts/chinese_numerals.h"
-#include "app/guard.h"
-#include "app/result_copy.h"
-#include "app/widgets.h"
+#include "core/amounts/chinese_numerals.h"
+#include "ui/guard.h"
+#include "ui/result_copy.h"
+#include "ui/widgets.h"
 #include "fees/amount_check.h"
-#include "fees/fee_schedules.h"
+#include "core/fees/fee_schedules.h"
 
 namespace lumtar {
 

@@ -2,8 +2,8 @@
 // Page "申请费": the application fees for enforcement, property preservation
 // and a payment order, in figures or numerals.
 
-#include "app/page.h"
-#include "app/shell.h"
+#include "ui/page.h"
+#include "ui/shell.h"
 
 class QRadioButton;
 

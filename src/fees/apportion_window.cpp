@@ -9,13 +9,13 @@
 #include <QScreen>
 #include <span>
 
-#include "amounts/number_text.h"
-#include "app/activation.h"
-#include "app/guard.h"
-#include "app/message_box.h"
-#include "app/result_copy.h"
-#include "app/widgets.h"
-#include "fees/apportionment.h"
+#include "core/amounts/number_text.h"
+#include "ui/activation.h"
+#include "ui/guard.h"
+#include "ui/message_box.h"
+#include "ui/result_copy.h"
+#include "ui/widgets.h"
+#include "core/fees/apportionment.h"
 
 namespace lumtar {
 

@@ -11,8 +11,8 @@
 #include <exception>
 #include <functional>
 
-#include "app/activation.h"
-#include "app/shell.h"
+#include "ui/activation.h"
+#include "ui/shell.h"
 
 class QLabel;
 class QLineEdit;

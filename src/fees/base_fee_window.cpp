@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "amounts/number_text.h"
-#include "app/guard.h"
-#include "app/message_box.h"
-#include "app/widgets.h"
+#include "core/amounts/number_text.h"
+#include "ui/guard.h"
+#include "ui/message_box.h"
+#include "ui/widgets.h"
 
 namespace lumtar {
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "app/shell.h"
+#include "ui/shell.h"
 #include "fees/base_fees.h"
 
 class QLineEdit;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/ini_file.h"
+#include "ui/ini_file.h"
 
 namespace lumtar {
 

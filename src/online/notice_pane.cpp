@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "app/guard.h"
+#include "ui/guard.h"
 
 namespace lumtar {
 namespace {

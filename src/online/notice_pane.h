@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVariant>
 
 #include "online/bounded_download.h"
 

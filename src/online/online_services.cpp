@@ -7,10 +7,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "app/guard.h"
-#include "app/widgets.h"
+#include "ui/guard.h"
+#include "ui/widgets.h"
 #include "online/notice_pane.h"
-#include "online/online_rules.h"
+#include "core/online/online_rules.h"
 #include "online/update_check.h"
 
 namespace lumtar {

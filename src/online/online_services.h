@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "app/shell.h"
+#include "ui/shell.h"
 #include "online/bounded_download.h"
 
 class QAbstractButton;

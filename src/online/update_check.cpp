@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "online/online_rules.h"
+#include "core/online/online_rules.h"
 
 namespace lumtar {
 

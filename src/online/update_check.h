@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/settings_files.h"
+#include "ui/settings_files.h"
 #include "online/bounded_download.h"
 
 class QNetworkAccessManager;

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/guard.h"
-#include "app/widgets.h"
+#include "ui/guard.h"
+#include "ui/widgets.h"
 #include "rates/rate_page_widgets.h"
 
 namespace lumtar {

@@ -1,10 +1,10 @@
 #pragma once
 // Page "违约金": liquidated damages.
 
-#include "app/page.h"
-#include "app/shell.h"
-#include "rates/benchmark_rates.h"
-#include "rates/damages_text.h"
+#include "ui/page.h"
+#include "ui/shell.h"
+#include "core/rates/benchmark_rates.h"
+#include "core/rates/damages_text.h"
 
 class QDateEdit;
 class QLabel;

@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/guard.h"
-#include "app/widgets.h"
-#include "rates/interest_text.h"
+#include "ui/guard.h"
+#include "ui/widgets.h"
+#include "core/rates/interest_text.h"
 #include "rates/rate_page_widgets.h"
 
 namespace lumtar {

@@ -1,9 +1,9 @@
 #pragma once
 // Page "迟延利息": interest for delayed performance.
 
-#include "app/page.h"
-#include "app/shell.h"
-#include "rates/benchmark_rates.h"
+#include "ui/page.h"
+#include "ui/shell.h"
+#include "core/rates/benchmark_rates.h"
 
 class QDateEdit;
 class QLabel;

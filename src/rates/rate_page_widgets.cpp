@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "amounts/number_text.h"
-#include "app/message_box.h"
-#include "app/widgets.h"
+#include "core/amounts/number_text.h"
+#include "ui/message_box.h"
+#include "ui/widgets.h"
 
 namespace lumtar {
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <string_view>
 
-#include "dates/civil_date.h"
-#include "rates/rate_page_outcome.h"
+#include "core/dates/civil_date.h"
+#include "core/rates/rate_page_outcome.h"
 
 class QDateEdit;
 class QLabel;

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "amounts/number_text.h"
-#include "app/guard.h"
+#include "core/amounts/number_text.h"
+#include "ui/guard.h"
 #include "app/measures_page.h"
 #include "support/test_support.h"
 

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/widgets.h"
+#include "ui/widgets.h"
 #include "support/test_support.h"
 
 using namespace lumtar;

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/widgets.h"
+#include "ui/widgets.h"
 #include "http_test_server.h"
 #include "online/notice_pane.h"
 #include "online_fixture.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
 namespace lumtar::test {
 
