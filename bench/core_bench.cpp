@@ -74,7 +74,7 @@ BENCHMARK(BM_CalendarPeriod)->Name("CalendarPeriod");
 // The longest period the table allows crosses every one of its 34 rows.
 void BM_SegmentedInterestLongest(benchmark::State& state) {
     const BenchmarkRates rates(34);
-    const int tier = static_cast<int>(state.range(0));
+    const auto tier = static_cast<TermTier>(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(
             SegmentedInterest(rates, 100000, {1991, 4, 21}, {2030, 12, 31}, tier, 2));

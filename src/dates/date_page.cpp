@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/settings/site_settings.h"
 #include "ui/guard.h"
 #include "ui/message_box.h"
 #include "ui/widgets.h"
@@ -202,14 +203,8 @@ bool DatePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 HolidayLists DatePage::readHolidayLists() const {
-    // One read of each section, whatever its "num" says.
-    auto listed = [this](const QString& section) {
-        SectionEntries entries;
-        for (const auto& [key, value] : shell_.siteSettings.readSection(section))
-            entries.emplace_back(key.toStdString(), value.toStdString());
-        return ListedDates(entries);
-    };
-    return {listed(QStringLiteral("holiday")), listed(QStringLiteral("notholiday"))};
+    // One read of the file per count, whatever the sections' "num" say.
+    return SiteHolidayLists(shell_.siteSettings.readAll());
 }
 
 void DatePage::setEndDate(const QDate& date) {

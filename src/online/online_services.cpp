@@ -9,6 +9,7 @@
 
 #include "ui/guard.h"
 #include "ui/widgets.h"
+#include "core/settings/site_settings.h"
 #include "online/notice_pane.h"
 #include "core/online/online_rules.h"
 #include "online/update_check.h"
@@ -178,16 +179,18 @@ void OnlineServices::Image3Click() {
 // ---- rotating link ----
 
 void OnlineServices::Timer1Timer() {
-    const IniFile& site = shell_.siteSettings;
-    const int total = site.readInteger(QStringLiteral("ad"), QStringLiteral("total"), 1);
-    const QString section = QString::number(linkCounter_);
-    // The three values come from one section, so text, hint and target match.
-    const QString http = site.readString(section, QStringLiteral("http"), siteHost());
+    // One read of the file: the count and the three values of one section,
+    // so text, hint and target always match.
+    const std::string site = shell_.siteSettings.readAll();
+    const SiteLink link = SiteLinkAt(site, linkCounter_);
+    const auto text = [](const std::optional<std::string>& value, const QString& fallback) {
+        return value ? DecodeSettingsText(*value) : fallback;
+    };
+    const QString http = text(link.http, siteHost());
     controls_.Labelhttp->setText(QString::fromStdString(LinkTarget(http.toStdString())));
-    controls_.Label32->setText(site.readString(section, QStringLiteral("name"), kDefaultLinkName));
-    controls_.Label32->setToolTip(
-        PlainToolTip(site.readString(section, QStringLiteral("about"), {})));
-    linkCounter_ = NextLinkNumber(linkCounter_, total);
+    controls_.Label32->setText(text(link.name, kDefaultLinkName));
+    controls_.Label32->setToolTip(PlainToolTip(text(link.about, {})));
+    linkCounter_ = NextLinkNumber(linkCounter_, SiteLinkTotal(site));
 }
 
 void OnlineServices::Label32MouseEnter() {

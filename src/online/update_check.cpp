@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "core/online/online_rules.h"
+#include "core/settings/site_settings.h"
 
 namespace lumtar {
 
@@ -63,8 +63,7 @@ void UpdateCheck::onCheckFile(const QByteArray& body) {
     emit switchedOn();
 
     // Any difference counts, a lower server number too: the server's file wins.
-    const int localVersion =
-        files_.siteSettings().readInteger(QStringLiteral("ad"), QStringLiteral("num"), 0);
+    const int localVersion = SiteSettingsVersion(files_.siteSettings().readAll());
     if (localVersion == serverVersion) {
         finish();
         return;

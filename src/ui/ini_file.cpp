@@ -29,13 +29,6 @@ std::string ToGbk(const QString& text) {
     return bytes.toStdString();
 }
 
-QString FromGbk(const std::string& bytes) {
-    if (IsAscii(bytes))
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder decoder("GBK");
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
-
 std::optional<std::string> ReadWhole(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -51,10 +44,17 @@ std::optional<std::string> FindValue(const QString& path, const QString& section
 
 }  // namespace
 
+QString DecodeSettingsText(std::string_view bytes) {
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder decoder("GBK");
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& fallback) const {
     const auto value = FindValue(path_, section, key);
-    return value ? FromGbk(*value) : fallback;
+    return value ? DecodeSettingsText(*value) : fallback;
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int fallback) const {
@@ -70,13 +70,8 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
     return number ? *number != 0 : fallback;
 }
 
-QList<QPair<QString, QString>> IniFile::readSection(const QString& section) const {
-    QList<QPair<QString, QString>> entries;
-    const auto content = ReadWhole(path_);
-    if (!content) return entries;
-    for (const auto& [key, value] : IniSectionEntries(*content, ToGbk(section)))
-        entries.append({FromGbk(key), FromGbk(value)});
-    return entries;
+std::string IniFile::readAll() const {
+    return ReadWhole(path_).value_or(std::string());
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) const {

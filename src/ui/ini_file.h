@@ -3,10 +3,10 @@
 // time. It keeps no copy: every read sees the file as it is on disk, and every
 // write reaches the disk before it returns.
 
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace lumtar {
 
@@ -15,6 +15,9 @@ class IniWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A value of a settings file, GBK bytes as the file holds them, as text.
+QString DecodeSettingsText(std::string_view bytes);
 
 class IniFile {
 public:
@@ -26,9 +29,9 @@ public:
     QString readString(const QString& section, const QString& key, const QString& fallback) const;
     int readInteger(const QString& section, const QString& key, int fallback) const;
     bool readBool(const QString& section, const QString& key, bool fallback) const;
-    // Every key and value of section in one read, in file order; empty when
-    // the file or the section is missing.
-    QList<QPair<QString, QString>> readSection(const QString& section) const;
+    // The whole file as it is on disk, for the readers of the core that take
+    // the file's text at once; empty when the file is missing.
+    std::string readAll() const;
 
     // Replaces or adds one line; the file is rewritten through a temporary
     // file beside it and a rename, so it is never left half written.

@@ -73,16 +73,21 @@ CivilDate AddDays(const CivilDate& date, long long days) {
     return FromDayNumber(DayNumber(date) + days);
 }
 
-int DayOfWeek(const CivilDate& date) {
+Weekday DayOfWeek(const CivilDate& date) {
     // 1899-12-30 was a Saturday.
     const long long n = (DayNumber(date) + 6) % 7;
-    return static_cast<int>(n < 0 ? n + 7 : n);
+    return static_cast<Weekday>(n < 0 ? n + 7 : n);
+}
+
+bool IsWeekend(const CivilDate& date) {
+    const Weekday day = DayOfWeek(date);
+    return day == Weekday::Saturday || day == Weekday::Sunday;
 }
 
 std::string_view ChineseWeekdayName(const CivilDate& date) {
     static constexpr std::array<std::string_view, 7> kNames = {
         "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
-    return kNames[DayOfWeek(date)];
+    return kNames[static_cast<std::size_t>(DayOfWeek(date))];
 }
 
 std::string Yyyymmdd(const CivilDate& date) {

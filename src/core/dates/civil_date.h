@@ -27,8 +27,10 @@ long long DayNumber(const CivilDate& date);
 CivilDate FromDayNumber(long long dayNumber);
 CivilDate AddDays(const CivilDate& date, long long days);
 
-// 0 = Sunday ... 6 = Saturday.
-int DayOfWeek(const CivilDate& date);
+enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+
+Weekday DayOfWeek(const CivilDate& date);
+bool IsWeekend(const CivilDate& date);
 // "星期日" ... "星期六".
 std::string_view ChineseWeekdayName(const CivilDate& date);
 

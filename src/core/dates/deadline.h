@@ -28,15 +28,6 @@ struct HolidayLists {
     std::vector<std::string> workingDays;
 };
 
-// One section of the settings file as key and value pairs, in file order.
-using SectionEntries = std::vector<std::pair<std::string, std::string>>;
-
-// The dates a "holiday" or "notholiday" section lists: the values of the keys
-// "1" up to its "num" (missing or not an integer counts as 0). Only the keys
-// present are taken, so a huge "num" costs nothing; a key repeated counts once,
-// with its first value.
-std::vector<std::string> ListedDates(const SectionEntries& section);
-
 // The mark of a day: "假日 " for Saturday and Sunday, overridden by
 // "放假公休调休" for a listed day off, overridden by "调为工作日" for a listed
 // working day; empty for a plain working day. A listed date matches only when

@@ -76,7 +76,7 @@ const CivilDate& BenchmarkRates::adjustedOn(int row) const {
     return kRows[static_cast<std::size_t>(row - 1)].adjustedOn;
 }
 
-double BenchmarkRates::percentPerYear(int row, int tier) const {
+double BenchmarkRates::percentPerYear(int row, TermTier tier) const {
     CheckRow(*this, row);
     return kRows[static_cast<std::size_t>(row - 1)].percentPerYear.at(
         static_cast<std::size_t>(tier));
@@ -91,7 +91,8 @@ int RatePeriodOf(const BenchmarkRates& rates, const CivilDate& day) {
     return static_cast<int>(after - rows.begin());
 }
 
-int TermTierOf(const Period& length) {
+TermTier TermTierOf(const Period& length) {
+    using enum TermTier;
     const int y = length.years;
     if (y < 0) throw std::invalid_argument("a period with negative years has no loan term");
     const bool wholeYears = length.months == 0 && length.days == 0;
@@ -99,24 +100,24 @@ int TermTierOf(const Period& length) {
         case 0: {
             const bool upToSixMonths =
                 length.months < 6 || (length.months == 6 && length.days == 0);
-            return upToSixMonths ? 0 : 1;
+            return upToSixMonths ? UpToSixMonths : UpToOneYear;
         }
         case 1:
-            return wholeYears ? 1 : 2;
+            return wholeYears ? UpToOneYear : UpToThreeYears;
         case 2:
-            return 2;
+            return UpToThreeYears;
         case 3:
-            return wholeYears ? 2 : 3;
+            return wholeYears ? UpToThreeYears : UpToFiveYears;
         case 4:
-            return 3;
+            return UpToFiveYears;
         case 5:
-            return wholeYears ? 3 : 4;
+            return wholeYears ? UpToFiveYears : OverFiveYears;
         default:
-            return 4;
+            return OverFiveYears;
     }
 }
 
-std::string_view TermTierText(int tier) {
+std::string_view TermTierText(TermTier tier) {
     return kTierTexts.at(static_cast<std::size_t>(tier));
 }
 

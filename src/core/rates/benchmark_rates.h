@@ -12,6 +12,9 @@
 
 namespace lumtar {
 
+// The bank quotes one rate for each loan term: up to six months, six months to
+// one year, one to three years, three to five years, over five years.
+enum class TermTier { UpToSixMonths, UpToOneYear, UpToThreeYears, UpToFiveYears, OverFiveYears };
 inline constexpr int kTermTierCount = 5;
 // Adjustments known to the newest release; an older release carries fewer.
 inline constexpr int kAllRateRows = 34;
@@ -35,7 +38,7 @@ public:
     std::span<const RateRow> rows() const;
     // Throw std::out_of_range for a row outside 1..latestRow() or a bad tier.
     const CivilDate& adjustedOn(int row) const;
-    double percentPerYear(int row, int tier) const;
+    double percentPerYear(int row, TermTier tier) const;
 
 private:
     int rowCount_;
@@ -45,13 +48,13 @@ private:
 // An adjustment day already has the new rates.
 int RatePeriodOf(const BenchmarkRates& rates, const CivilDate& day);
 
-// The loan-term tier (0..4) of a period of y years, m months and d days:
+// The loan-term tier of a period of y years, m months and d days:
 // exactly six months, one, three or five years stay in the lower tier.
 // Throws std::invalid_argument for negative years, which only a reversed
 // pair of dates gives.
-int TermTierOf(const Period& length);
+TermTier TermTierOf(const Period& length);
 
 // "六个月以内（含六个月）" ... "五年以上"; throws std::out_of_range for a bad tier.
-std::string_view TermTierText(int tier);
+std::string_view TermTierText(TermTier tier);
 
 }  // namespace lumtar

@@ -50,7 +50,7 @@ void AgreedRateLines(const DamagesInputs& in, double debt, const Period& length,
 void BenchmarkLines(const BenchmarkRates& rates, std::string_view latestRateLine,
                     const DamagesInputs& in, double debt, const Period& length,
                     RatePageOutcome& out) {
-    const int tier = TermTierOf(length);
+    const TermTier tier = TermTierOf(length);
     SegmentedTotal pieces = SegmentedInterest(rates, debt, in.start, in.end, tier, 1);
     out.lines = {
         " 债务金额(元):" + in.amountText,

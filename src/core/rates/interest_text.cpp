@@ -25,7 +25,7 @@ RatePageOutcome InterestPageText(const BenchmarkRates& rates, std::string_view l
     if (!amount) return out;
     out.echo = AmountInChinese(*amount);
 
-    const int tier = TermTierOf(delay);
+    const TermTier tier = TermTierOf(delay);
     const double atLatestRate =
         BankYearInterest(*amount, rates.percentPerYear(rates.latestRow(), tier), delay, kDoubled);
     const double atStartRate = BankYearInterest(

@@ -45,7 +45,7 @@ double BankYearInterest(double amount, double percentPerYear, const Period& leng
 }
 
 SegmentedTotal SegmentedInterest(const BenchmarkRates& rates, double amount, const CivilDate& start,
-                                 const CivilDate& end, int tier, int multiplier) {
+                                 const CivilDate& end, TermTier tier, int multiplier) {
     if (start < kFirstRateDate || end < start)
         throw std::invalid_argument("segmented interest needs a start from " +
                                     Yyyymmdd(kFirstRateDate) + " and not after the end");

@@ -27,6 +27,6 @@ struct SegmentedTotal {
 // check both first); std::invalid_argument otherwise. The tier is chosen by
 // the caller from the whole period and applies to every piece.
 SegmentedTotal SegmentedInterest(const BenchmarkRates& rates, double amount, const CivilDate& start,
-                                 const CivilDate& end, int tier, int multiplier);
+                                 const CivilDate& end, TermTier tier, int multiplier);
 
 }  // namespace lumtar

@@ -127,7 +127,8 @@ TEST(CivilDateTest, DayNumberAddDaysAndWeekdayRoundTrip) {
             const CivilDate next = AddDays(date, 1);
             ASSERT_EQ(DayNumber(next), n + 1) << Yyyymmdd(date);
             ASSERT_EQ(AddDays(next, -1), date) << Yyyymmdd(date);
-            ASSERT_EQ(DayOfWeek(next), (DayOfWeek(date) + 1) % 7) << Yyyymmdd(date);
+            ASSERT_EQ(static_cast<int>(DayOfWeek(next)), (static_cast<int>(DayOfWeek(date)) + 1) % 7)
+                << Yyyymmdd(date);
             ASSERT_LT(date, next);
             date = next;
         }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/settings/ini_text.h"
 
 namespace lumtar {
 namespace {
@@ -45,55 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DayMarkTest, NoListsMarksOnlyWeekends) {
     EXPECT_EQ(DayMark({2012, 10, 1}, {}), "");
     EXPECT_EQ(DayMark({2012, 9, 29}, {}), "假日 ");
-}
-
-struct ListedCase {
-    const char* name;
-    SectionEntries section;
-    std::vector<std::string> dates;
-};
-
-class ListedDatesTest : public testing::TestWithParam<ListedCase> {};
-
-TEST_P(ListedDatesTest, TakesKeysOneToNum) {
-    EXPECT_EQ(ListedDates(GetParam().section), GetParam().dates);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sections, ListedDatesTest,
-    testing::Values(
-        ListedCase{"Empty", {}, {}},
-        ListedCase{"NoNum", {{"1", "20121001"}}, {}},
-        ListedCase{"NumCountsKeys", {{"num", "2"}, {"1", "a"}, {"2", "b"}, {"3", "c"}}, {"a", "b"}},
-        ListedCase{"NumAboveKeys", {{"num", "3"}, {"1", "a"}, {"2", "b"}}, {"a", "b"}},
-        ListedCase{"HugeNum", {{"num", "2147483647"}, {"1", "a"}, {"7", "g"}}, {"a", "g"}},
-        ListedCase{"NegativeNum", {{"num", "-3"}, {"1", "a"}}, {}},
-        ListedCase{"NumNotAnInteger", {{"num", "two"}, {"1", "a"}}, {}},
-        ListedCase{"NumBeyond32Bits", {{"num", "99999999999"}, {"1", "a"}}, {}},
-        ListedCase{"NumInHexadecimal", {{"num", "0x2"}, {"1", "a"}, {"2", "b"}}, {"a", "b"}},
-        ListedCase{"NumCaseIgnored", {{"NUM", "1"}, {"1", "a"}}, {"a"}},
-        ListedCase{"FirstNumCounts", {{"num", "1"}, {"num", "5"}, {"1", "a"}, {"2", "b"}}, {"a"}},
-        ListedCase{"NumAfterKeys", {{"1", "a"}, {"num", "1"}}, {"a"}},
-        ListedCase{"KeysNotDecimalIgnored",
-                   {{"num", "9"}, {"01", "a"}, {"0", "b"}, {"+2", "c"}, {"x", "d"}, {"3", "e"}},
-                   {"e"}},
-        ListedCase{"RepeatedKeyFirstValue", {{"num", "1"}, {"1", "a"}, {"1", "b"}}, {"a"}},
-        ListedCase{"KeyBeyondAnyInt", {{"num", "2147483647"}, {"99999999999", "a"}}, {}},
-        ListedCase{"EmptyValueKept", {{"num", "1"}, {"1", ""}}, {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ListedDatesTest, ReadsASectionOfTheSettingsFile) {
-    // A GBK comment, CRLF lines, blanks around keys and values, the section
-    // name in another case and split in two parts, a key past "num".
-    const std::string file =
-        "; \xB9\xFA\xC7\xEC\xBD\xDA\r\n[Holiday]\r\nnum = 3\r\n1=20121001\r\n"
-        "[notholiday]\r\nnum=1\r\n1=20120929\r\n"
-        "[holiday]\r\n2= 20121002 \r\n3=20121003\r\n4=20121004\r\n";
-    EXPECT_EQ(ListedDates(IniSectionEntries(file, "holiday")),
-              (std::vector<std::string>{"20121001", "20121002", "20121003"}));
-    EXPECT_EQ(ListedDates(IniSectionEntries(file, "notholiday")),
-              (std::vector<std::string>{"20120929"}));
-    EXPECT_TRUE(ListedDates(IniSectionEntries(file, "ad")).empty());
 }
 
 struct CountCase {

@@ -52,28 +52,5 @@ INSTANTIATE_TEST_SUITE_P(
                     TargetCase{"Empty", "", "http://"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BodyCase {
-    const char* name;
-    std::string bytes;
-    bool usable;
-};
-
-class LooksLikeSettingsTextTest : public testing::TestWithParam<BodyCase> {};
-
-TEST_P(LooksLikeSettingsTextTest, Judges) {
-    EXPECT_EQ(LooksLikeSettingsText(GetParam().bytes), GetParam().usable);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, LooksLikeSettingsTextTest,
-    testing::Values(BodyCase{"WindowsLines", "[ad]\r\nnum=8\r\n", true},
-                    BodyCase{"IndentedHeaderLater", "; comment\n  [holiday]  \nnum=0", true},
-                    BodyCase{"HeaderWithoutNewline", "[ad]", true}, BodyCase{"Empty", "", false},
-                    BodyCase{"Html", "<html><body>[a1] chk=1</body></html>", false},
-                    BodyCase{"EmptyBrackets", "[]\nnum=1\n", false},
-                    BodyCase{"NulByte", std::string("[ad]\nnum=1\0", 11), false},
-                    BodyCase{"KeysWithoutSection", "num=8\ntotal=2\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
 }  // namespace lumtar

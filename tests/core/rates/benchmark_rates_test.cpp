@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Adjustments, RatePeriodOfTest,
 TEST(BenchmarkRatesTest, HoldsTheBanksRates) {
     const BenchmarkRates rates(kAllRateRows);
     EXPECT_EQ(rates.latestRow(), 34);
-    EXPECT_DOUBLE_EQ(rates.percentPerYear(34, 0), 5.60);
-    EXPECT_DOUBLE_EQ(rates.percentPerYear(1, 4), 9.72);
-    EXPECT_DOUBLE_EQ(rates.percentPerYear(32, 1), 6.56);
+    EXPECT_DOUBLE_EQ(rates.percentPerYear(34, TermTier::UpToSixMonths), 5.60);
+    EXPECT_DOUBLE_EQ(rates.percentPerYear(1, TermTier::OverFiveYears), 9.72);
+    EXPECT_DOUBLE_EQ(rates.percentPerYear(32, TermTier::UpToOneYear), 6.56);
     double largest = 0;
     double smallest = 100;
     for (const RateRow& row : rates.rows()) {
@@ -52,9 +52,9 @@ TEST(BenchmarkRatesTest, HoldsTheBanksRates) {
         smallest = std::min(
             smallest, *std::min_element(row.percentPerYear.begin(), row.percentPerYear.end()));
     }
-    EXPECT_DOUBLE_EQ(largest, rates.percentPerYear(5, 4));
+    EXPECT_DOUBLE_EQ(largest, rates.percentPerYear(5, TermTier::OverFiveYears));
     EXPECT_DOUBLE_EQ(largest, 15.30);
-    EXPECT_DOUBLE_EQ(smallest, rates.percentPerYear(27, 0));
+    EXPECT_DOUBLE_EQ(smallest, rates.percentPerYear(27, TermTier::UpToSixMonths));
     EXPECT_DOUBLE_EQ(smallest, 4.86);
 }
 
@@ -71,24 +71,24 @@ TEST(BenchmarkRatesTest, OlderReleaseEndsWithJuly2011) {
     const BenchmarkRates v13(32);
     EXPECT_EQ(v13.rows().size(), 32u);
     EXPECT_EQ(v13.adjustedOn(32), (CivilDate{2011, 7, 7}));
-    EXPECT_DOUBLE_EQ(v13.percentPerYear(32, 4), 7.05);
-    EXPECT_THROW(v13.percentPerYear(33, 0), std::out_of_range);
+    EXPECT_DOUBLE_EQ(v13.percentPerYear(32, TermTier::OverFiveYears), 7.05);
+    EXPECT_THROW(v13.percentPerYear(33, TermTier::UpToSixMonths), std::out_of_range);
 }
 
 TEST(BenchmarkRatesTest, RefusesRowsAndTiersOutsideTheTable) {
     EXPECT_THROW(BenchmarkRates(0), std::invalid_argument);
     EXPECT_THROW(BenchmarkRates(35), std::invalid_argument);
     const BenchmarkRates rates(kAllRateRows);
-    EXPECT_THROW(rates.percentPerYear(0, 0), std::out_of_range);  // before the first date
-    EXPECT_THROW(rates.percentPerYear(1, 5), std::out_of_range);
-    EXPECT_THROW(rates.percentPerYear(1, -1), std::out_of_range);
-    EXPECT_THROW(TermTierText(5), std::out_of_range);
+    EXPECT_THROW(rates.percentPerYear(0, TermTier::UpToSixMonths), std::out_of_range);  // before the first date
+    EXPECT_THROW(rates.percentPerYear(1, static_cast<TermTier>(5)), std::out_of_range);
+    EXPECT_THROW(rates.percentPerYear(1, static_cast<TermTier>(-1)), std::out_of_range);
+    EXPECT_THROW(TermTierText(static_cast<TermTier>(5)), std::out_of_range);
 }
 
 struct TierCase {
     const char* name;
     Period length;
-    int tier;
+    TermTier tier;
 };
 
 class TermTierOfTest : public testing::TestWithParam<TierCase> {};
@@ -100,14 +100,14 @@ TEST_P(TermTierOfTest, IncludesTheUpperBound) {
 INSTANTIATE_TEST_SUITE_P(
     LoanTerms, TermTierOfTest,
     testing::Values(
-        TierCase{"Nothing", {0, 0, 0}, 0}, TierCase{"SixMonths", {0, 6, 0}, 0},
-        TierCase{"SixMonthsOneDay", {0, 6, 1}, 1}, TierCase{"SevenMonths", {0, 7, 0}, 1},
-        TierCase{"OneYear", {1, 0, 0}, 1}, TierCase{"OneYearOneDay", {1, 0, 1}, 2},
-        TierCase{"OneYearOneMonth", {1, 1, 0}, 2}, TierCase{"AlmostThreeYears", {2, 11, 30}, 2},
-        TierCase{"ThreeYears", {3, 0, 0}, 2}, TierCase{"ThreeYearsOneDay", {3, 0, 1}, 3},
-        TierCase{"AlmostFiveYears", {4, 11, 30}, 3}, TierCase{"FiveYears", {5, 0, 0}, 3},
-        TierCase{"FiveYearsOneMonth", {5, 1, 0}, 4}, TierCase{"SixYears", {6, 0, 0}, 4},
-        TierCase{"Decades", {25, 3, 2}, 4}),
+        TierCase{"Nothing", {0, 0, 0}, TermTier::UpToSixMonths}, TierCase{"SixMonths", {0, 6, 0}, TermTier::UpToSixMonths},
+        TierCase{"SixMonthsOneDay", {0, 6, 1}, TermTier::UpToOneYear}, TierCase{"SevenMonths", {0, 7, 0}, TermTier::UpToOneYear},
+        TierCase{"OneYear", {1, 0, 0}, TermTier::UpToOneYear}, TierCase{"OneYearOneDay", {1, 0, 1}, TermTier::UpToThreeYears},
+        TierCase{"OneYearOneMonth", {1, 1, 0}, TermTier::UpToThreeYears}, TierCase{"AlmostThreeYears", {2, 11, 30}, TermTier::UpToThreeYears},
+        TierCase{"ThreeYears", {3, 0, 0}, TermTier::UpToThreeYears}, TierCase{"ThreeYearsOneDay", {3, 0, 1}, TermTier::UpToFiveYears},
+        TierCase{"AlmostFiveYears", {4, 11, 30}, TermTier::UpToFiveYears}, TierCase{"FiveYears", {5, 0, 0}, TermTier::UpToFiveYears},
+        TierCase{"FiveYearsOneMonth", {5, 1, 0}, TermTier::OverFiveYears}, TierCase{"SixYears", {6, 0, 0}, TermTier::OverFiveYears},
+        TierCase{"Decades", {25, 3, 2}, TermTier::OverFiveYears}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TermTierOfTest, ReversedPeriodHasNoTier) {
@@ -115,11 +115,11 @@ TEST(TermTierOfTest, ReversedPeriodHasNoTier) {
 }
 
 TEST(TermTierOfTest, TiersAreNamedAsTheBankNamesThem) {
-    EXPECT_EQ(TermTierText(0), "六个月以内（含六个月）");
-    EXPECT_EQ(TermTierText(1), "六个月至一年（含一年）");
-    EXPECT_EQ(TermTierText(2), "一至三年（含三年）");
-    EXPECT_EQ(TermTierText(3), "三至五年（含五年）");
-    EXPECT_EQ(TermTierText(4), "五年以上");
+    EXPECT_EQ(TermTierText(TermTier::UpToSixMonths), "六个月以内（含六个月）");
+    EXPECT_EQ(TermTierText(TermTier::UpToOneYear), "六个月至一年（含一年）");
+    EXPECT_EQ(TermTierText(TermTier::UpToThreeYears), "一至三年（含三年）");
+    EXPECT_EQ(TermTierText(TermTier::UpToFiveYears), "三至五年（含五年）");
+    EXPECT_EQ(TermTierText(TermTier::OverFiveYears), "五年以上");
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "core/settings/site_settings.h"
+
+#include <set>
+
+#include "core/settings/ini_text.h"
+
+namespace lumtar {
+namespace {
+
+bool IsNumKey(std::string_view key) {
+    return key.size() == 3 && (key[0] == 'n' || key[0] == 'N') &&
+           (key[1] == 'u' || key[1] == 'U') && (key[2] == 'm' || key[2] == 'M');
+}
+
+// The number a key such as "12" names: decimal digits without a leading zero.
+std::optional<long long> KeyNumber(std::string_view key) {
+    if (key.empty() || key.size() > 10 || key.front() == '0') return std::nullopt;
+    long long n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+int IntegerOr(std::string_view file, std::string_view section, std::string_view key,
+              int fallback) {
+    const std::optional<std::string> value = IniFindValue(file, section, key);
+    if (!value) return fallback;
+    return IniParseInteger(*value).value_or(fallback);
+}
+
+std::string_view TrimAsciiBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ListedDates(const SectionEntries& section) {
+    int count = 0;
+    for (const auto& [key, value] : section) {
+        if (IsNumKey(key)) {
+            count = IniParseInteger(value).value_or(0);
+            break;
+        }
+    }
+    std::vector<std::string> dates;
+    std::set<long long> seen;
+    for (const auto& [key, value] : section) {
+        const auto n = KeyNumber(key);
+        if (!n || *n > count || !seen.insert(*n).second) continue;
+        dates.push_back(value);
+    }
+    return dates;
+}
+
+HolidayLists SiteHolidayLists(std::string_view file) {
+    return {ListedDates(IniSectionEntries(file, "holiday")),
+            ListedDates(IniSectionEntries(file, "notholiday"))};
+}
+
+int SiteSettingsVersion(std::string_view file) {
+    return IntegerOr(file, "ad", "num", 0);
+}
+
+int SiteLinkTotal(std::string_view file) {
+    return IntegerOr(file, "ad", "total", 1);
+}
+
+SiteLink SiteLinkAt(std::string_view file, int k) {
+    const std::string section = std::to_string(k);
+    return {IniFindValue(file, section, "http"), IniFindValue(file, section, "name"),
+            IniFindValue(file, section, "about")};
+}
+
+bool LooksLikeSettingsText(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return false;
+    bool header = false;
+    std::size_t start = 0;
+    while (start <= bytes.size() && !header) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        const std::string_view line = TrimAsciiBlanks(bytes.substr(start, end - start));
+        header = line.size() >= 3 && line.front() == '[' && line.back() == ']';
+        start = end + 1;
+    }
+    return header;
+}
+
+}  // namespace lumtar
