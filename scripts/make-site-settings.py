@@ -7,7 +7,7 @@ server/chk.rar      the check file: online features on, and the same version
 
 Both are INI text in GBK with Windows line ends (the ".rar" ending is
 historical; nothing is packed). The day lists come from
-server/data/holidays-cn.csv (date,is_off_day,name): is_off_day 1 is a day
+data/holidays-cn.csv (date,is_off_day,name): is_off_day 1 is a day
 off, listed under [holiday]; 0 is a weekend day worked, under [notholiday].
 
 Raise --version whenever the lists or links change: a program whose local
@@ -21,7 +21,7 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-DEFAULT_CSV = ROOT / "server" / "data" / "holidays-cn.csv"
+DEFAULT_CSV = ROOT / "data" / "holidays-cn.csv"
 DEFAULT_OUT = ROOT / "server"
 
 # Rotating links of the bottom strip: host and path without the scheme,

@@ -1,10 +1,15 @@
 #pragma once
-// What differs between the two releases built from these sources. Each
-// program entry passes one of these to the main window.
+// What differs between the programs built from these sources: the two
+// releases of 2011 and 2012, kept exactly as they were, and the current-law
+// edition. Each program entry passes one of these to the main window.
 
 #include <string_view>
 
 namespace lumtar {
+
+// The replicas compute as the law stood when they were released; the
+// current-law edition follows the law in force today.
+enum class Edition { Replica, CurrentLaw };
 
 struct Release {
     std::string_view name;             // "V14.2"
@@ -15,6 +20,7 @@ struct Release {
     bool benchmarkDamagesOption;       // damages at the benchmark rate
     std::string_view damagesHeading;   // heading of the damages page's rate options
     std::string_view copyright;        // bottom-strip copyright line
+    Edition edition = Edition::Replica;
 };
 
 inline constexpr Release kReleaseV14_2{
@@ -37,6 +43,20 @@ inline constexpr Release kReleaseV13{
     false,
     "利率约定",
     "©Orvane 2011.07 V13",
+};
+
+// The current-law edition: everything release V14.2 does, with today's rates
+// and rules where the law has changed since.
+inline constexpr Release kReleaseLumtar{
+    "现行版",
+    "Lumtar现行版   计算结果仅供参考 ",
+    34,
+    "最新收录利率2012年7月6日",
+    " 最新基准利率调整日期：2012年7月6日",
+    true,
+    "利率选项:",
+    "©Orvane 2026 现行版",
+    Edition::CurrentLaw,
 };
 
 }  // namespace lumtar

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <string>
+#include "core/support/named_rows.h"
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 struct AmountCase {
     const char* name;

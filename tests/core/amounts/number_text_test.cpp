@@ -5,9 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include "core/support/named_rows.h"
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 struct FormatCase {
     const char* name;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "core/support/named_rows.h"
 
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 // The 2012 National Day week: 30 September to 7 October off, Saturday 29
 // September worked. 29 September is also listed as a day off by mistake, and

@@ -5,9 +5,12 @@
 #include <array>
 #include <string>
 #include <vector>
+#include "core/support/named_rows.h"
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 struct ShortfallCase {
     const char* name;

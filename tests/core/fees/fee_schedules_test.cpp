@@ -6,9 +6,12 @@
 
 #include "core/amounts/chinese_numerals.h"
 #include "core/amounts/number_text.h"
+#include "core/support/named_rows.h"
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 std::string Shown(double fee, bool numerals = false) {
     return AmountText(fee, numerals);

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include "core/support/named_rows.h"
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 struct PeriodCase {
     const char* name;

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/settings/release.h"
+#include "core/support/named_rows.h"
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 using Lines = std::vector<std::string>;
 const BenchmarkRates kRates(34);

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "core/amounts/number_text.h"
+#include "core/support/named_rows.h"
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 const BenchmarkRates kV14(34);
 const BenchmarkRates kV13(32);

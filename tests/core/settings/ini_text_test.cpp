@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "core/support/named_rows.h"
 
 namespace lumtar {
 namespace {
+
+using test::PrintTo;
 
 const std::string kSite =
     "[ad]\r\nnum=7\r\ntotal=2\r\n[1]\r\nhttp=example.org/a\r\nname=\xC9\xCF\xBA\xA3\r\n"
