@@ -9,7 +9,9 @@
 
 namespace lumtar {
 
-AboutPage::AboutPage(const Shell& shell, QWidget* parent) : Page(parent) {
+AboutPage::AboutPage(const Release& release, QWidget* parent) : Page(parent), release_(release) {}
+
+void AboutPage::build() {
     auto* panel4 = Make<QFrame>(this, "Panel4", 0, 0, 617, 290);
     panel4->setFrameShape(QFrame::Panel);
     panel4->setFrameShadow(QFrame::Sunken);
@@ -31,7 +33,7 @@ AboutPage::AboutPage(const Shell& shell, QWidget* parent) : Page(parent) {
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1->setFont(SongTi(13));
     SetBaseColor(memo1, palette().color(QPalette::Button));
-    const QString release = ToQString(shell.release.name);
+    const QString release = ToQString(release_.name);
     memo1->setPlainText(QStringLiteral("Lumtar 法院诉讼费用计算器 %1\n"
                                        "\n"
                                        "依据《诉讼费用交纳办法》（国务院令第481号）\n"

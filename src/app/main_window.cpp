@@ -1,31 +1,32 @@
 #include "app/main_window.h"
 
-#include <QAbstractButton>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include "app/about_page.h"
-#include "ui/artwork.h"
-#include "ui/calculator.h"
-#include "ui/guard.h"
 #include "app/measures_page.h"
-#include "ui/page.h"
-#include "ui/widgets.h"
+#include "core/amounts/number_text.h"
 #include "dates/date_page.h"
 #include "fees/acceptance_page.h"
 #include "fees/application_page.h"
 #include "fees/apportion_window.h"
+#include "fees/base_fee_file.h"
 #include "fees/base_fee_window.h"
-#include "fees/base_fees.h"
 #include "online/online_services.h"
 #include "rates/damages_page.h"
 #include "rates/interest_page.h"
+#include "ui/artwork.h"
+#include "ui/calculator.h"
+#include "ui/guard.h"
+#include "ui/page.h"
+#include "ui/widgets.h"
 
 // Resources of a static library are registered by hand.
 static void InitResources() {
@@ -46,43 +47,40 @@ QString DefaultSiteUrl() {
 TForm1::TForm1(const AppOptions& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      shell_(*options.release, options.files,
-             options.siteUrl.isEmpty() ? DefaultSiteUrl() : options.siteUrl) {
+      release_(*options.release),
+      files_(options.files),
+      siteUrl_(options.siteUrl.isEmpty() ? DefaultSiteUrl() : options.siteUrl) {
     InitResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(ToQString(shell_.release.caption));
+    setWindowTitle(ToQString(release_.caption));
     setFixedSize(kWidth, kHeight);
     move(293, 55);
     setFont(SongTi(11));
-    shell_.mainWindow = this;
 
     buildHeader();
     buildAmountPanel();
     buildPages();
     buildBottomStrip();
 
-    // Creation: the site settings accessor opens; link counter and kept fees
-    // start at their first values inside the services that own them.
-    shell_.siteSettings = shell_.files.siteSettings();
-    shell_.keptFees = {};
-
-    auto* speedButton9 = findChild<QAbstractButton*>(QStringLiteral("SpeedButton9"));
+    // Creation: the link counter and the kept fees start at their first
+    // values inside the services that own them.
     online_ = new OnlineServices(
-        shell_,
-        OnlineControls{Panel11, WebBrowser1, speedButton9, Image3, Label32, Labelhttp, Timer1},
+        files_, siteUrl_, OnlineControls{Panel11, WebBrowser1, Image3, Label32, Labelhttp, Timer1},
         this);
 
     // The two modal windows come after the main window.
-    shell_.Form2 = new TForm2(shell_, this);
-    shell_.frmfen = new Tfrmfen(shell_, this);
+    Form2 = new TForm2(files_, this);
+    frmfen = new Tfrmfen(*this, this);
+    connect(Form2, &TForm2::baseFeesStored, acceptancePage_,
+            &AcceptanceFeePage::showBaseFeeCaption);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::buildHeader() {
-    Panel3 = Make<QWidget>(this, "Panel3", 0, 0, kWidth, 57);
+    auto* Panel3 = Make<QWidget>(this, "Panel3", 0, 0, kWidth, 57);
     Panel3->setFont(SongTi(12));
-    Panel7 = Make<QWidget>(Panel3, "Panel7", 0, 0, kWidth, 57);
+    auto* Panel7 = Make<QWidget>(Panel3, "Panel7", 0, 0, kWidth, 57);
     WebBrowser1 = Make<QTextBrowser>(Panel7, "WebBrowser1", 0, 0, kWidth, 57);
     WebBrowser1->setFrameShape(QFrame::NoFrame);
     WebBrowser1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,16 +93,12 @@ void TForm1::buildHeader() {
     Image3->setScaledContents(true);
     Image3->setCursor(Qt::PointingHandCursor);
     Panel11->raise();
-
-    Edit1 = Make<QLineEdit>(Panel3, "Edit1", 0, 0, 10, 10);
-    Edit1->hide();
-    shell_.Edit1 = Edit1;
 }
 
 void TForm1::buildAmountPanel() {
-    Panel6 = Make<QFrame>(this, "Panel6", 0, 57, kWidth, 40);
-    static_cast<QFrame*>(Panel6)->setFrameShape(QFrame::Panel);
-    static_cast<QFrame*>(Panel6)->setFrameShadow(QFrame::Raised);
+    auto* Panel6 = Make<QFrame>(this, "Panel6", 0, 57, kWidth, 40);
+    Panel6->setFrameShape(QFrame::Panel);
+    Panel6->setFrameShadow(QFrame::Raised);
 
     auto* label33 =
         MakeLabel(Panel6, "Label33", QStringLiteral("标的金额"), 16, 12, SongTi(15, true));
@@ -115,23 +109,19 @@ void TForm1::buildAmountPanel() {
     edtBd->setMaxLength(11);
     edtBd->setAccessibleName(QStringLiteral("标的金额"));
     edtBd->installEventFilter(this);
-    connect(edtBd, &QLineEdit::textChanged, this,
-            [this] { Guarded(this, [this] { edtBdChange(); }); });
-    shell_.edtBd = edtBd;
+    ConnectGuarded(edtBd, &QLineEdit::textChanged, this, &TForm1::edtBdChange);
 
     auto* label8 = MakeLabel(Panel6, "Label8", QStringLiteral("元"), 214, 12, HeiTi(16));
     SetTextColor(label8, colors::kNavy);
 
     Label24 = MakeLabel(Panel6, "Label24", QString(), 252, 12, SongTi(15));
     Label24->setFixedSize(300, 18);
-    shell_.Label24 = Label24;
 
-    Image4 = Make<ClickLabel>(Panel6, "Image4", 560, 6, 24, 23);
+    auto* Image4 = Make<ClickLabel>(Panel6, "Image4", 560, 6, 24, 23);
     Image4->setPixmap(CalculatorIcon(QSize(24, 23)));
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("打开计算器"));
-    connect(Image4, &ClickLabel::clicked, this,
-            [this] { Guarded(this, [this] { Image4Click(); }); });
+    ConnectGuarded(Image4, &ClickLabel::clicked, this, &TForm1::Image4Click);
 }
 
 void TForm1::buildPages() {
@@ -140,43 +130,41 @@ void TForm1::buildPages() {
     PageControl1->setStyleSheet(
         QStringLiteral("QTabBar::tab { width: 70px; height: 25px; padding: 0px; color: black; }"));
 
-    // The segment list shared by the interest and damages pages; never shown.
-    auto* memo5 = new QPlainTextEdit(this);
-    memo5->setObjectName(QStringLiteral("Memo5"));
-    memo5->hide();
-    shell_.Memo5 = memo5;
-
+    // The pages are made now and build their controls when first shown.
+    acceptancePage_ = new AcceptanceFeePage(*this);
+    auto* interestPage = new InterestPage(*this);
     struct Entry {
         const char* name;
         const char* caption;
         Page* page;
     };
     const Entry entries[] = {
-        {"TabSheet1", "受理费", new AcceptanceFeePage(shell_)},
-        {"TabSheet5", "申请费", new ApplicationFeePage(shell_)},
-        {"TabSheet4", "迟延利息", new InterestPage(shell_)},
-        {"TabSheet6", "违约金", new DamagesPage(shell_)},
-        {"TabSheet2", "日期计算", new DatePage(shell_)},
+        {"TabSheet1", "受理费", acceptancePage_},
+        {"TabSheet5", "申请费", new ApplicationFeePage(*this)},
+        {"TabSheet4", "迟延利息", interestPage},
+        {"TabSheet6", "违约金", new DamagesPage(*this)},
+        {"TabSheet2", "日期计算", new DatePage(*this)},
         {"TabSheet8", "新办法", new MeasuresPage()},
-        {"TabSheet3", "关于", new AboutPage(shell_)},
+        {"TabSheet3", "关于", new AboutPage(release_)},
     };
     for (const Entry& e : entries) {
         e.page->setObjectName(QString::fromLatin1(e.name));
         PageControl1->addTab(e.page, QString::fromUtf8(e.caption));
-        pages_.push_back(e.page);
     }
     PageControl1->setCurrentIndex(0);
-    connect(PageControl1, &QTabWidget::currentChanged, this,
-            [this] { Guarded(this, [this] { PageControl1Change(); }); });
+    ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    // The interest page hands the online services the button they report through.
+    connect(interestPage, &InterestPage::statusButtonCreated, this,
+            [this](QAbstractButton* button) { online_->setStatusButton(button); });
 }
 
 void TForm1::buildBottomStrip() {
-    Panel10 = Make<QFrame>(this, "Panel10", 0, kHeight - 27, kWidth, 27);
+    auto* Panel10 = Make<QFrame>(this, "Panel10", 0, kHeight - 27, kWidth, 27);
     Panel10->setFrameShape(QFrame::Panel);
     Panel10->setFrameShadow(QFrame::Raised);
     Panel10->setLineWidth(2);
 
-    Label35 = MakeLabel(Panel10, "Label35", ToQString(shell_.release.copyright), 18, 6, SongTi(12));
+    auto* Label35 = MakeLabel(Panel10, "Label35", ToQString(release_.copyright), 18, 6, SongTi(12));
     Label35->setFixedSize(190, 12);
 
     auto* bevel4 = Make<QFrame>(Panel10, "Bevel4", 280, 2, 245, 20);
@@ -232,18 +220,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormActivate() {
     online_->startCheck();
     edtBd->setFocus();
-    shell_.baseFees = shell_.files.baseFees();
-    writeBaseFeeCaption();
+    acceptancePage_->showStoredBaseFees();
     emit activated();
 }
 
-void TForm1::writeBaseFeeCaption() {
-    if (auto* button = findChild<QAbstractButton*>(QStringLiteral("SpeedButtonjishu")))
-        button->setText(BaseFeeCaption(ReadBaseFees(shell_.baseFees)));
+Page* TForm1::currentPage() const {
+    return static_cast<Page*>(PageControl1->currentWidget());
 }
 
 void TForm1::PageControl1Change() {
-    pages_.at(static_cast<std::size_t>(PageControl1->currentIndex()))->recompute();
+    currentPage()->recompute(edtBd->text());
 }
 
 void TForm1::edtBdChange() {
@@ -253,6 +239,37 @@ void TForm1::edtBdChange() {
 
 void TForm1::Image4Click() {
     StartCalculator(this);
+}
+
+QString TForm1::amountText() const {
+    return edtBd->text();
+}
+
+void TForm1::focusAmount() {
+    edtBd->setFocus();
+}
+
+void TForm1::clearAmount() {
+    edtBd->clear();
+}
+
+void TForm1::showEcho(const QString& text) {
+    Label24->setText(text);
+}
+
+void TForm1::copyToClipboard(const QString& text) {
+    // An empty result selects nothing to copy: the clipboard keeps what it had.
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void TForm1::editBaseFees() {
+    Form2->fill(ReadBaseFees(files_.baseFees()));
+    Form2->exec();
+}
+
+void TForm1::apportionFee(double fee, const QString& amountText) {
+    frmfen->setCase(ToQString(FormatFixed2(fee)), amountText);
+    frmfen->exec();
 }
 
 }  // namespace lumtar

@@ -1,10 +1,11 @@
 #pragma once
 // The main window Form1: header strip, amount panel, the seven pages and the
-// bottom strip. It owns the state the pages share (Shell) and runs the
-// start-up, activation, page-change and amount-field events.
+// bottom strip. It runs the start-up, activation, page-change and
+// amount-field events, owns the two fee windows and the online services, and
+// serves its pages as their Shell.
 
+#include <QStringList>
 #include <QWidget>
-#include <memory>
 #include <vector>
 
 #include "ui/activation.h"
@@ -15,29 +16,51 @@ class QLineEdit;
 class QTabWidget;
 class QTextBrowser;
 class QTimer;
-class QFrame;
 
 namespace lumtar {
 
+class AcceptanceFeePage;
 class ClickLabel;
 class OnlineServices;
 class Page;
+class TForm2;
+class Tfrmfen;
 
-class TForm1 : public QWidget {
+struct AppOptions {
+    const Release* release = &kReleaseV14_2;
+    SettingsFiles files = SettingsFiles::standard();
+    QString siteUrl;  // the maker's web server; empty means the built-in one
+};
+
+class TForm1 : public QWidget, public Shell {
     Q_OBJECT
 public:
     explicit TForm1(const AppOptions& options, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    Shell& shell() { return shell_; }
     QTabWidget* pages() const { return PageControl1; }
-    Page* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    // The segment list the interest or damages page left behind (Memo5).
+    QStringList segmentList() const { return segmentList_; }
 
     // Event handlers, named after their control and event.
     void FormActivate();
     void PageControl1Change();
     void edtBdChange();
     void Image4Click();
+
+    // Shell: what the pages and the fee windows ask of the main window.
+    const Release& release() const override { return release_; }
+    const SettingsFiles& files() const override { return files_; }
+    QString amountText() const override;
+    void focusAmount() override;
+    void clearAmount() override;
+    void showEcho(const QString& text) override;
+    void copyToClipboard(const QString& text) override;
+    void editBaseFees() override;
+    void apportionFee(double fee, const QString& amountText) override;
+    AcceptanceFees keptFees() const override { return keptFees_; }
+    void keepFees(const AcceptanceFees& fees) override { keptFees_ = fees; }
+    void setSegmentList(const QStringList& entries) override { segmentList_ = entries; }
 
 signals:
     // After each activation has run; lets tests and the online services follow.
@@ -53,32 +76,28 @@ private:
     void buildAmountPanel();
     void buildPages();
     void buildBottomStrip();
-    void writeBaseFeeCaption();
+    Page* currentPage() const;
 
-    Shell shell_;
+    const Release& release_;
+    const SettingsFiles files_;
+    const QString siteUrl_;
+    AcceptanceFees keptFees_;  // the three kept fees, 0 at start
+    QStringList segmentList_;  // Memo5
 
-    QWidget* Panel3 = nullptr;
-    QWidget* Panel7 = nullptr;
     QTextBrowser* WebBrowser1 = nullptr;
     QWidget* Panel11 = nullptr;
     ClickLabel* Image3 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-
-    QWidget* Panel6 = nullptr;
     QLineEdit* edtBd = nullptr;
     QLabel* Label24 = nullptr;
-    ClickLabel* Image4 = nullptr;
-
     QTabWidget* PageControl1 = nullptr;
-    std::vector<Page*> pages_;
-
-    QFrame* Panel10 = nullptr;
-    QLabel* Label35 = nullptr;
+    AcceptanceFeePage* acceptancePage_ = nullptr;
     ClickLabel* Label32 = nullptr;
     QLabel* Labelhttp = nullptr;
     QTimer* Timer1 = nullptr;
 
     OnlineServices* online_ = nullptr;
+    TForm2* Form2 = nullptr;    // base-fee settings window
+    Tfrmfen* frmfen = nullptr;  // apportionment window
     ProgramActivation activation_;
 };
 

@@ -4,8 +4,6 @@
 
 #include "ui/page.h"
 
-class QTextEdit;
-
 namespace lumtar {
 
 // Lays the official text out for reading: title and decree number moved to the
@@ -16,13 +14,12 @@ QString LayOutMeasures(const QString& officialText);
 class MeasuresPage : public Page {
     Q_OBJECT
 public:
-    explicit MeasuresPage(QWidget* parent = nullptr);
+    using Page::Page;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QTextEdit* richEdit_ = nullptr;
+    // The text is laid out when the page is first shown, not at start-up: most
+    // sessions never open it, and its hundreds of glyphs cost time and memory.
+    void build() override;
 };
 
 }  // namespace lumtar

@@ -15,40 +15,20 @@
 #include <algorithm>
 
 #include "core/settings/site_settings.h"
+#include "dates/up_down.h"
+#include "ui/date_picker.h"
 #include "ui/guard.h"
 #include "ui/message_box.h"
 #include "ui/widgets.h"
-#include "dates/up_down.h"
 
 namespace lumtar {
 namespace {
 
 constexpr int kLargestSpinPosition = 10000;
 
-CivilDate ToCivil(const QDate& date) {
-    return {date.year(), date.month(), date.day()};
-}
-QDate ToQDate(const CivilDate& date) {
-    return {date.year, date.month, date.day};
-}
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // The spin shows a count it cannot hold, such as a negative one, at its nearest bound.
 int SpinPosition(long long dayCount) {
     return static_cast<int>(std::clamp<long long>(dayCount, 0, kLargestSpinPosition));
-}
-
-QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QString& label, int left,
-                          int top, int width, int height) {
-    auto* picker = Make<QDateEdit>(parent, name, left, top, width, height);
-    picker->setAccessibleName(label);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    picker->setDateRange(ToQDate(kEarliestPickerDate), ToQDate(kLatestPickerDate));
-    picker->setDate(QDate::currentDate());
-    return picker;
 }
 
 // The month of the last day, for reading only: it never takes input, yet its
@@ -101,12 +81,12 @@ const QString kUsageNotes = QStringLiteral(
 
 }  // namespace
 
-DatePage::DatePage(Shell& shell, QWidget* parent) : Page(parent), shell_(shell) {
+DatePage::DatePage(Shell& shell, QWidget* parent) : Page(parent), shell_(shell) {}
+
+void DatePage::build() {
     buildControls();
     connectEvents();
 }
-
-void DatePage::recompute() {}
 
 void DatePage::buildControls() {
     auto* panel1 = Make<QFrame>(this, "Panel1", 0, 0, 617, 290);
@@ -167,27 +147,22 @@ void DatePage::buildControls() {
     auto* speedButton1 = Make<SpeedButton>(panel1, "SpeedButton1", 120, 243);
     speedButton1->setText(QStringLiteral("计算"));
     speedButton1->hide();
-    connect(speedButton1, &QToolButton::clicked, this,
-            [this] { Guarded(this, [this] { SpeedButton1Click(); }); });
+    ConnectGuarded(speedButton1, &QToolButton::clicked, this, &DatePage::SpeedButton1Click);
     auto* speedButton2 = Make<SpeedButton>(panel1, "SpeedButton2", 160, 243);
     speedButton2->setText(QStringLiteral("显示说明"));
     speedButton2->hide();
     auto* speedButton14 = Make<QPushButton>(panel1, "SpeedButton14", 256, 250);
     speedButton14->hide();
-    connect(speedButton14, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { SpeedButton14Click(); }); });
+    ConnectGuarded(speedButton14, &QPushButton::clicked, this, &DatePage::SpeedButton14Click);
 }
 
 void DatePage::connectEvents() {
-    connect(fromCalendar, &QDateEdit::dateChanged, this,
-            [this] { Guarded(this, [this] { SpeedButton1Click(); }); });
-    connect(Edit2, &QLineEdit::textChanged, this,
-            [this] { Guarded(this, [this] { SpeedButton1Click(); }); });
-    connect(UpDown1, &UpDown::clicked, this, [this] { Guarded(this, [this] { UpDown1Click(); }); });
+    ConnectGuarded(fromCalendar, &QDateEdit::dateChanged, this, &DatePage::SpeedButton1Click);
+    ConnectGuarded(Edit2, &QLineEdit::textChanged, this, &DatePage::SpeedButton1Click);
+    ConnectGuarded(UpDown1, &UpDown::clicked, this, &DatePage::UpDown1Click);
     // Only the user's changes arrive here: the program sets GGdate with its
     // signals blocked.
-    connect(GGdate, &QDateEdit::dateChanged, this,
-            [this] { Guarded(this, [this] { SpeedButton14Click(); }); });
+    ConnectGuarded(GGdate, &QDateEdit::dateChanged, this, &DatePage::SpeedButton14Click);
     Edit2->installEventFilter(this);
 }
 
@@ -204,7 +179,7 @@ bool DatePage::eventFilter(QObject* watched, QEvent* event) {
 
 HolidayLists DatePage::readHolidayLists() const {
     // One read of the file per count, whatever the sections' "num" say.
-    return SiteHolidayLists(shell_.siteSettings.readAll());
+    return SiteHolidayLists(shell_.files().siteSettings().readAll());
 }
 
 void DatePage::setEndDate(const QDate& date) {
@@ -218,7 +193,7 @@ void DatePage::showInCalendar(const QDate& date) {
 }
 
 void DatePage::SpeedButton1Click() {
-    const CountResult result = CountDeadline(ToCivil(fromCalendar->date()),
+    const CountResult result = CountDeadline(ToCivilDate(fromCalendar->date()),
                                              Edit2->text().toStdString(), readHolidayLists());
     if (result.outcome == CountOutcome::Blank) {
         Label2->clear();
@@ -233,17 +208,17 @@ void DatePage::SpeedButton1Click() {
     }
     const Deadline& deadline = result.deadline;
     setEndDate(ToQDate(deadline.end));
-    Label13->setText(FromUtf8(deadline.weekday));
-    Label14->setText(FromUtf8(deadline.mark));
-    Label2->setText(FromUtf8(deadline.period));
+    Label13->setText(ToQString(deadline.weekday));
+    Label14->setText(ToQString(deadline.mark));
+    Label2->setText(ToQString(deadline.period));
     showInCalendar(ToQDate(deadline.end));
     UpDown1->setPosition(SpinPosition(deadline.dayCount));
 }
 
 void DatePage::SpeedButton14Click() {
     const Interval interval =
-        MeasureInterval(ToCivil(fromCalendar->date()), ToCivil(GGdate->date()));
-    Label2->setText(FromUtf8(interval.label));
+        MeasureInterval(ToCivilDate(fromCalendar->date()), ToCivilDate(GGdate->date()));
+    Label2->setText(ToQString(interval.label));
     if (interval.endBeforeStart) return;
     // A new number runs the count, which marks the same day.
     Edit2->setText(QString::number(interval.dayCount));

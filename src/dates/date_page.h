@@ -4,9 +4,9 @@
 // date, the day count and the period. The holiday lists come from the site
 // settings file, read afresh at every count.
 
+#include "core/dates/deadline.h"
 #include "ui/page.h"
 #include "ui/shell.h"
-#include "core/dates/deadline.h"
 
 class QCalendarWidget;
 class QDate;
@@ -22,9 +22,8 @@ class UpDown;
 class DatePage : public Page {
     Q_OBJECT
 public:
-    explicit DatePage(Shell& shell, QWidget* parent = nullptr);
     // Showing the page runs nothing: its labels keep their last state.
-    void recompute() override;
+    explicit DatePage(Shell& shell, QWidget* parent = nullptr);
 
     // Event handlers, named after their control and event.
     void SpeedButton1Click();   // the count: start date and day count to the last day
@@ -33,6 +32,7 @@ public:
     void Edit2KeyPress();  // Enter
 
 protected:
+    void build() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -7,15 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/amounts/chinese_numerals.h"
-#include "core/amounts/number_text.h"
+#include "core/fees/fee_page_outcome.h"
+#include "fees/base_fee_file.h"
 #include "ui/guard.h"
+#include "ui/message_box.h"
 #include "ui/result_copy.h"
 #include "ui/widgets.h"
-#include "fees/amount_check.h"
-#include "fees/apportion_window.h"
-#include "fees/base_fee_window.h"
-#include "core/fees/fee_schedules.h"
 
 namespace lumtar {
 
@@ -40,7 +37,9 @@ QGroupBox* MakeChoiceBox(QWidget* parent, const char* name, int left, int top, i
 
 }  // namespace
 
-AcceptanceFeePage::AcceptanceFeePage(Shell& shell, QWidget* parent) : Page(parent), shell_(shell) {
+AcceptanceFeePage::AcceptanceFeePage(Shell& shell, QWidget* parent) : Page(parent), shell_(shell) {}
+
+void AcceptanceFeePage::build() {
     setFont(SongTi(16));
     auto* panel = Make<QFrame>(this, "Panel2", 0, 0, 617, 290);
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -50,8 +49,7 @@ AcceptanceFeePage::AcceptanceFeePage(Shell& shell, QWidget* parent) : Page(paren
     // The page's recomputation also answers a click on its hidden carrier.
     auto* button1 = Make<QPushButton>(panel, "Button1", 474, 84);
     button1->hide();
-    connect(button1, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { Button1Click(); }); });
+    ConnectGuarded(button1, &QPushButton::clicked, this, &AcceptanceFeePage::Button1Click);
 }
 
 void AcceptanceFeePage::buildChoices(QWidget* panel) {
@@ -60,8 +58,8 @@ void AcceptanceFeePage::buildChoices(QWidget* panel) {
     RBhalf = MakeRadio(groupBox1, "RBhalf", QStringLiteral("减半"), 78, 15);
     RBall->setChecked(true);
     RBhalf->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RBhalf, &QWidget::customContextMenuRequested, this,
-            [this] { Guarded(this, [this] { RBhalfContextPopup(); }); });
+    ConnectGuarded(RBhalf, &QWidget::customContextMenuRequested, this,
+                   &AcceptanceFeePage::RBhalfContextPopup);
 
     auto* groupBox2 = MakeChoiceBox(panel, "GroupBox2", 175, -1, 146, 43);
     RBxiao = MakeRadio(groupBox2, "RBxiao", QStringLiteral("小写"), 13, 16);
@@ -70,8 +68,8 @@ void AcceptanceFeePage::buildChoices(QWidget* panel) {
 
     // A choice recomputes when it becomes checked, by a click or from code.
     for (QRadioButton* radio : {RBall, RBhalf, RBxiao, RBda}) {
-        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) Guarded(this, [this] { Button1Click(); });
+        ConnectGuarded(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) Button1Click();
         });
     }
 
@@ -82,8 +80,8 @@ void AcceptanceFeePage::buildChoices(QWidget* panel) {
     SpeedButtonjishu->setText(QStringLiteral("离婚案件、人格权案"));
     SpeedButtonjishu->setFont(SongTi(13));
     SpeedButtonjishu->setToolTip(QStringLiteral("点击此处，设置起算基数"));
-    connect(SpeedButtonjishu, &SpeedButton::clicked, this,
-            [this] { Guarded(this, [this] { SpeedButtonjishuClick(); }); });
+    ConnectGuarded(SpeedButtonjishu, &SpeedButton::clicked, this,
+                   &AcceptanceFeePage::SpeedButtonjishuClick);
 }
 
 void AcceptanceFeePage::buildRows(QWidget* panel) {
@@ -129,14 +127,13 @@ void AcceptanceFeePage::buildRows(QWidget* panel) {
         caseButton->setAutoRaise(false);
         caseButton->setText(QString::fromUtf8(row.caseText));
         caseButton->setToolTip(kApportionHint);
-        connect(caseButton, &SpeedButton::clicked, this,
-                [this, open = row.open] { Guarded(this, [&] { (this->*open)(); }); });
+        ConnectGuarded(caseButton, &SpeedButton::clicked, this, row.open);
 
         const QRect r = row.resultRect;
         auto* result =
             Make<SpeedButton>(panel, row.resultName, r.x(), r.y(), r.width(), r.height());
         result->setToolTip(kCopyHint);
-        ConnectResultCopy(result, caseButton, shell_.Edit1);
+        ConnectResultCopy(result, caseButton, shell_);
         *row.result = result;
     }
 
@@ -154,35 +151,36 @@ void AcceptanceFeePage::buildRows(QWidget* panel) {
     Label26->lower();
 }
 
-void AcceptanceFeePage::recompute() {
-    Button1Click();
-}
-
 void AcceptanceFeePage::Button1Click() {
-    shell_.edtBd->setFocus();
-    const BaseFees baseFees = ReadBaseFees(shell_.baseFees);
-    SpeedButtonjishu->setText(BaseFeeCaption(baseFees));
-    // Whatever fails from the amount on empties the field, silently; that
-    // change reruns the page with the empty text.
-    try {
-        if (const std::optional<double> amount = CheckSubjectAmount(shell_))
-            writeFees(*amount, baseFees);
-    } catch (...) {
-        shell_.edtBd->clear();
-    }
+    recompute(shell_.amountText());
 }
 
-void AcceptanceFeePage::writeFees(double amount, const BaseFees& baseFees) {
-    const bool halved = RBhalf->isChecked();
-    const AcceptanceFees fees =
-        ComputeAcceptanceFees(amount, baseFees.divorce, baseFees.personality, halved);
-    shell_.keptFees = fees;
-    Label26->setVisible(halved);
+void AcceptanceFeePage::showStoredBaseFees() {
+    ensureBuilt();
+    SpeedButtonjishu->setText(ToQString(BaseFeeCaption(ReadBaseFees(shell_.files().baseFees()))));
+}
 
-    const bool numerals = RBda->isChecked();
-    SpeedButton3->setText(QString::fromStdString(AmountText(fees.property, numerals)));
-    SpeedButton5->setText(QString::fromStdString(AmountText(fees.divorce, numerals)));
-    SpeedButton6->setText(QString::fromStdString(AmountText(fees.personality, numerals)));
+void AcceptanceFeePage::showBaseFeeCaption(const QString& caption) {
+    ensureBuilt();
+    SpeedButtonjishu->setText(caption);
+}
+
+void AcceptanceFeePage::onRecompute(const QString& amountText) {
+    shell_.focusAmount();
+    const BaseFees baseFees = ReadBaseFees(shell_.files().baseFees());
+    SpeedButtonjishu->setText(ToQString(BaseFeeCaption(baseFees)));
+    const FeePageOutcome out = AcceptancePageOutcome(amountText.toStdString(), baseFees,
+                                                     RBhalf->isChecked(), RBda->isChecked());
+    if (out.echo) shell_.showEcho(ToQString(*out.echo));
+    if (out.keptFees) shell_.keepFees(*out.keptFees);
+    if (out.results) {
+        Label26->setVisible(out.halvingMark);
+        SpeedButton3->setText(ToQString((*out.results)[0]));
+        SpeedButton5->setText(ToQString((*out.results)[1]));
+        SpeedButton6->setText(ToQString((*out.results)[2]));
+    }
+    // Emptying the field reruns the page with the empty text.
+    if (out.clearsAmount) shell_.clearAmount();
 }
 
 void AcceptanceFeePage::RBhalfContextPopup() {
@@ -190,28 +188,25 @@ void AcceptanceFeePage::RBhalfContextPopup() {
 }
 
 void AcceptanceFeePage::SpeedButtonjishuClick() {
-    shell_.baseFees = shell_.files.baseFees();
-    shell_.Form2->fill(ReadBaseFees(shell_.baseFees));
-    shell_.Form2->exec();
+    shell_.editBaseFees();
     // Even a cancelled window leaves the page showing what the file holds.
     Button1Click();
 }
 
 void AcceptanceFeePage::SpeedButton11Click() {
-    openApportionment(shell_.keptFees.property);
+    openApportionment(shell_.keptFees().property);
 }
 void AcceptanceFeePage::SpeedButton12Click() {
-    openApportionment(shell_.keptFees.divorce);
+    openApportionment(shell_.keptFees().divorce);
 }
 void AcceptanceFeePage::SpeedButton13Click() {
-    openApportionment(shell_.keptFees.personality);
+    openApportionment(shell_.keptFees().personality);
 }
 
 void AcceptanceFeePage::openApportionment(double keptFee) {
-    const QString amountText = shell_.edtBd->text();
+    const QString amountText = shell_.amountText();
     if (amountText.trimmed().isEmpty()) return;
-    shell_.frmfen->setCase(QString::fromStdString(FormatFixed2(keptFee)), amountText);
-    shell_.frmfen->exec();
+    shell_.apportionFee(keptFee, amountText);
 }
 
 }  // namespace lumtar

@@ -6,9 +6,7 @@
 
 #include "ui/page.h"
 #include "ui/shell.h"
-#include "fees/base_fees.h"
 
-class QAbstractButton;
 class QLabel;
 class QRadioButton;
 
@@ -20,7 +18,11 @@ class AcceptanceFeePage : public Page {
     Q_OBJECT
 public:
     explicit AcceptanceFeePage(Shell& shell, QWidget* parent = nullptr);
-    void recompute() override;
+
+    // Writes the base-fee caption from what the base-fee file holds now.
+    void showStoredBaseFees();
+    // Writes the base-fee caption as the settings window just stored it.
+    void showBaseFeeCaption(const QString& caption);
 
     // Event handlers, named after their control and event.
     void Button1Click();
@@ -30,10 +32,13 @@ public:
     void SpeedButton12Click();
     void SpeedButton13Click();
 
+protected:
+    void build() override;
+    void onRecompute(const QString& amountText) override;
+
 private:
     void buildChoices(QWidget* panel);
     void buildRows(QWidget* panel);
-    void writeFees(double amount, const BaseFees& baseFees);
     void openApportionment(double keptFee);
 
     Shell& shell_;

@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/amounts/chinese_numerals.h"
+#include "core/fees/fee_page_outcome.h"
 #include "ui/guard.h"
 #include "ui/result_copy.h"
 #include "ui/widgets.h"
-#include "fees/amount_check.h"
-#include "core/fees/fee_schedules.h"
 
 namespace lumtar {
 
 ApplicationFeePage::ApplicationFeePage(Shell& shell, QWidget* parent)
-    : Page(parent), shell_(shell) {
+    : Page(parent), shell_(shell) {}
+
+void ApplicationFeePage::build() {
     setFont(SongTi(13, true));
     auto* panel = Make<QFrame>(this, "Panel5", 0, 0, 617, 290);
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -32,8 +32,8 @@ ApplicationFeePage::ApplicationFeePage(Shell& shell, QWidget* parent)
     RadioButton5->setText(QStringLiteral("大写"));
     RadioButton5->adjustSize();
     for (QRadioButton* radio : {RadioButton4, RadioButton5}) {
-        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) Guarded(this, [this] { Button2Click(); });
+        ConnectGuarded(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) Button2Click();
         });
     }
 
@@ -61,34 +61,31 @@ ApplicationFeePage::ApplicationFeePage(Shell& shell, QWidget* parent)
         result->setFont(SongTi(16));
         SetTextColor(result, colors::kBlack);
         result->setToolTip(QStringLiteral("点击此处，自动复制计算结果"));
-        ConnectResultCopy(result, label, shell_.Edit1);
+        ConnectResultCopy(result, label, shell_);
         *row.result = result;
     }
 
     auto* button2 = Make<QPushButton>(panel, "Button2", 446, 18);
     button2->hide();
-    connect(button2, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { Button2Click(); }); });
-}
-
-void ApplicationFeePage::recompute() {
-    Button2Click();
+    ConnectGuarded(button2, &QPushButton::clicked, this, &ApplicationFeePage::Button2Click);
 }
 
 void ApplicationFeePage::Button2Click() {
-    shell_.edtBd->setFocus();
-    // Whatever fails from the amount on empties the field, silently.
-    try {
-        const std::optional<double> amount = CheckSubjectAmount(shell_);
-        if (!amount) return;
-        const ApplicationFees fees = ComputeApplicationFees(*amount);
-        const bool numerals = !RadioButton4->isChecked();
-        SpeedButton4->setText(QString::fromStdString(AmountText(fees.enforcement, numerals)));
-        SpeedButton7->setText(QString::fromStdString(AmountText(fees.preservation, numerals)));
-        SpeedButton8->setText(QString::fromStdString(AmountText(fees.paymentOrder, numerals)));
-    } catch (...) {
-        shell_.edtBd->clear();
+    recompute(shell_.amountText());
+}
+
+void ApplicationFeePage::onRecompute(const QString& amountText) {
+    shell_.focusAmount();
+    const FeePageOutcome out =
+        ApplicationPageOutcome(amountText.toStdString(), !RadioButton4->isChecked());
+    if (out.echo) shell_.showEcho(ToQString(*out.echo));
+    if (out.results) {
+        SpeedButton4->setText(ToQString((*out.results)[0]));
+        SpeedButton7->setText(ToQString((*out.results)[1]));
+        SpeedButton8->setText(ToQString((*out.results)[2]));
     }
+    // Emptying the field reruns the page with the empty text.
+    if (out.clearsAmount) shell_.clearAmount();
 }
 
 }  // namespace lumtar

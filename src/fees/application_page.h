@@ -15,10 +15,13 @@ class ApplicationFeePage : public Page {
     Q_OBJECT
 public:
     explicit ApplicationFeePage(Shell& shell, QWidget* parent = nullptr);
-    void recompute() override;
 
     // The page's recomputation, named after its hidden carrier button.
     void Button2Click();
+
+protected:
+    void build() override;
+    void onRecompute(const QString& amountText) override;
 
 private:
     Shell& shell_;

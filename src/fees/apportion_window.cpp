@@ -1,37 +1,28 @@
 #include "fees/apportion_window.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <span>
+#include <QSignalBlocker>
+#include <utility>
 
 #include "core/amounts/number_text.h"
-#include "ui/activation.h"
+#include "core/fees/apportionment.h"
 #include "ui/guard.h"
 #include "ui/message_box.h"
 #include "ui/result_copy.h"
+#include "ui/shell.h"
 #include "ui/widgets.h"
-#include "core/fees/apportionment.h"
 
 namespace lumtar {
 
 namespace {
-
-// Thrown by a writer whose nested rule failed: the writer stops there too.
-struct RuleChainStopped {};
-
 double ReadNumber(const QString& text) {
     return StrToFloat(text.toStdString());
 }
-
-QString Figures(double value) {
-    return QString::fromStdString(FormatFixed2(value));
-}
-
 }  // namespace
 
 Tfrmfen::Tfrmfen(Shell& shell, QWidget* parent)
@@ -54,10 +45,10 @@ Tfrmfen::Tfrmfen(Shell& shell, QWidget* parent)
 
     auto* reset = Make<QPushButton>(this, "BitBtn1", 86, 274, 140, 30);
     reset->setText(QStringLiteral("分项清零重算"));
-    connect(reset, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(reset, &QPushButton::clicked, this, &Tfrmfen::BitBtn1Click);
     auto* back = Make<QPushButton>(this, "BitBtn2", 240, 274, 100, 30);
     back->setText(QStringLiteral("返回"));
-    connect(back, &QPushButton::clicked, this, [this] { Guarded(this, [this] { reject(); }); });
+    ConnectGuarded(back, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmfen::buildRows(QWidget* box) {
@@ -76,12 +67,12 @@ void Tfrmfen::buildRows(QWidget* box) {
         share->setFont(SongTi(16));
         share->setToolTip(QStringLiteral("点击复制结果"));
         share->setAccessibleDescription(QStringLiteral("第%1项诉讼费").arg(i + 1));
-        ConnectCopyOnClick(share, shell_.Edit1);
+        ConnectCopyOnClick(share, shell_);
         shares_[i] = share;
     }
-    connect(rows_[0], &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    connect(rows_[1], &QLineEdit::textChanged, this, [this] { Edit2Change(); });
-    connect(rows_[2], &QLineEdit::textChanged, this, [this] { Edit3Change(); });
+    connect(rows_[0], &QLineEdit::textChanged, this, &Tfrmfen::Edit1Change);
+    connect(rows_[1], &QLineEdit::textChanged, this, &Tfrmfen::Edit2Change);
+    connect(rows_[2], &QLineEdit::textChanged, this, &Tfrmfen::Edit3Change);
     for (int i = 1; i < 4; ++i) setRowEditable(i, false);
 
     StaticText1 = Make<QLabel>(box, "StaticText1", 16, 180, 374, 24);
@@ -89,6 +80,8 @@ void Tfrmfen::buildRows(QWidget* box) {
 }
 
 void Tfrmfen::setCase(const QString& feeText, const QString& amountText) {
+    feeText_ = feeText;
+    amountText_ = amountText;
     LQVD->setText(feeText);
     LBD->setText(amountText);
 }
@@ -112,59 +105,60 @@ void Tfrmfen::showEvent(QShowEvent* event) {
 }
 
 void Tfrmfen::FormActivate() {
-    // The error box of a bad row gives activation back without a reset, and a
-    // reset never starts another one.
+    // The error box of a bad row gives activation back without a reset, and
+    // a reset never starts another one.
     if (std::exchange(ignoreActivation_, false) || activating_) return;
     // Activation by a box closed inside a rule waits for the rules to finish.
-    if (handlerDepth_ > 0) {
+    if (inEvent_) {
         activationPending_ = true;
         return;
     }
     activating_ = true;
-    runHandler([this] {
-        fee_ = ReadNumber(LQVD->text());
-        amount_ = ReadNumber(LBD->text());
+    runEvent([this] {
+        fee_ = ReadNumber(feeText_);
+        amount_ = ReadNumber(amountText_);
         reset();
     });
     activating_ = false;
 }
 
 void Tfrmfen::BitBtn1Click() {
-    runHandler([this] { reset(); });
+    runEvent([this] { reset(); });
 }
 
-void Tfrmfen::runHandler(const std::function<void()>& handler) {
-    const auto run = [&] {
-        try {
-            handler();
-        } catch (...) {
-            if (!chainError_) chainError_ = std::current_exception();
-        }
-    };
-    if (handlerDepth_ > 0) {
-        if (chainError_) return;
-        ++handlerDepth_;
-        run();
-        --handlerDepth_;
-        return;
-    }
+void Tfrmfen::runRowEvent(int row) {
+    // The window's own writes run their rules directly, never through here.
+    runEvent([this, row] { rowRule(row); });
+}
+
+template <class Rules>
+void Tfrmfen::runEvent(Rules&& rules) {
+    inEvent_ = true;
+    bool failed = false;
     Guarded(this, [&] {
-        chainError_ = nullptr;
-        handlerDepth_ = 1;
-        run();
-        handlerDepth_ = 0;
-        if (std::exception_ptr error = std::exchange(chainError_, nullptr)) {
+        try {
+            rules();
+        } catch (...) {
+            failed = true;
+            // The box about to show gives activation back: no reset after it.
+            inEvent_ = false;
             activationPending_ = false;
             ignoreActivation_ = true;
-            std::rethrow_exception(error);
+            throw;
         }
-        if (std::exchange(activationPending_, false)) FormActivate();
     });
+    inEvent_ = false;
+    if (!failed && std::exchange(activationPending_, false)) FormActivate();
 }
 
 void Tfrmfen::writeRow(int row, const QString& text) {
-    rows_[row]->setText(text);  // a changed text runs the row's rule now
-    if (chainError_) throw RuleChainStopped{};
+    QLineEdit* field = rows_[static_cast<std::size_t>(row)];
+    if (field->text() == text) return;
+    {
+        const QSignalBlocker quiet(field);
+        field->setText(text);
+    }
+    if (row < 3) rowRule(row);
 }
 
 void Tfrmfen::reset() {
@@ -175,34 +169,26 @@ void Tfrmfen::reset() {
 
 // The rule of rows 1 to 3: the row below receives what is left of the amount,
 // and every row shows its share of the fee.
-void Tfrmfen::rowChanged(int row) {
+void Tfrmfen::rowRule(int row) {
     // A row may stay empty while the user types.
-    if (rows_[row]->text().trimmed().isEmpty()) return;
+    if (rows_[static_cast<std::size_t>(row)]->text().trimmed().isEmpty()) return;
     for (int i = 0; i < 4; ++i)
-        if (i != row && rows_[i]->text().isEmpty()) writeRow(i, QStringLiteral("0"));
+        if (i != row && rows_[static_cast<std::size_t>(i)]->text().isEmpty())
+            writeRow(i, QStringLiteral("0"));
 
-    std::array<double, 4> typed{};
-    for (int i = 0; i < 4; ++i) typed[i] = ReadNumber(rows_[i]->text());
+    std::array<std::string, 4> typed;
+    for (std::size_t i = 0; i < typed.size(); ++i) typed[i] = rows_[i]->text().toStdString();
+    const ApportionRowOutcome out = ApportionRow(amount_, fee_, typed, row);
 
     const int next = row + 1;
-    const double remainder = RemainingPortion(amount_, std::span<const double>(typed.data(), next));
-    writeRow(next, Figures(remainder));
-    if (IsShortfall(remainder)) {
+    writeRow(next, ToQString(out.remainder));
+    if (out.shortfall) {
         ShowMessage(this, QStringLiteral("数值输入有误！"));
         return;
     }
-
-    std::array<double, 4> portions{};
-    for (int i = 0; i < next; ++i) portions[i] = typed[i];
-    portions[next] = remainder;
-    for (int i = 0; i < 4; ++i) shares_[i]->setText(Figures(FeeShare(portions[i], amount_, fee_)));
-
-    std::array<double, 4> shown{};
-    for (int i = 0; i < 4; ++i) shown[i] = ReadNumber(shares_[i]->text());
-    StaticText1->setText(QString::fromStdString(AgreementNote(ReadNumber(LQVD->text()), shown)));
-
-    // The row below may take a portion of its own only while something is left.
-    if (next < 3) setRowEditable(next, ReadNumber(rows_[next]->text()) > 0);
+    for (std::size_t i = 0; i < shares_.size(); ++i) shares_[i]->setText(ToQString(out.shares[i]));
+    StaticText1->setText(ToQString(out.note));
+    if (next < 3) setRowEditable(next, out.nextEditable);
 }
 
 void Tfrmfen::setRowEditable(int row, bool editable) {

@@ -8,18 +8,15 @@
 #include <QColor>
 #include <QDialog>
 #include <array>
-#include <exception>
-#include <functional>
 
 #include "ui/activation.h"
-#include "ui/shell.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace lumtar {
 
+class Shell;
 class SpeedButton;
 
 class Tfrmfen : public QDialog {
@@ -27,21 +24,15 @@ class Tfrmfen : public QDialog {
 public:
     explicit Tfrmfen(Shell& shell, QWidget* parent = nullptr);
 
-    // Fills the fee label ("0.00") and the amount label (as typed) before the
-    // window is shown; the activation reads them back.
+    // The fee ("0.00") and the amount as typed, shown before the window opens;
+    // every activation starts the rows afresh from them.
     void setCase(const QString& feeText, const QString& amountText);
 
     // Event handlers, named after their control and event.
     void FormActivate();
-    void Edit1Change() {
-        runHandler([this] { rowChanged(0); });
-    }
-    void Edit2Change() {
-        runHandler([this] { rowChanged(1); });
-    }
-    void Edit3Change() {
-        runHandler([this] { rowChanged(2); });
-    }
+    void Edit1Change() { runRowEvent(0); }
+    void Edit2Change() { runRowEvent(1); }
+    void Edit3Change() { runRowEvent(2); }
     void BitBtn1Click();
 
 protected:
@@ -50,12 +41,15 @@ protected:
 
 private:
     void buildRows(QWidget* box);
-    // Runs a handler that writes rows. Each write of a changed text runs that
-    // row's rule at once, nested; a failure anywhere ends the whole chain as
-    // one event, and only the outermost handler reports it.
-    void runHandler(const std::function<void()>& handler);
+    // One event of the window: its rules run to their end, then an activation
+    // that a box gave back meanwhile; an error ends them all with one box.
+    template <class Rules>
+    void runEvent(Rules&& rules);
+    void runRowEvent(int row);
+    // Writes a row without its change signal, then runs its rule when the
+    // text changed: the rules nest as plain calls, so an error unwinds them.
     void writeRow(int row, const QString& text);
-    void rowChanged(int row);
+    void rowRule(int row);
     void reset();
     void setRowEditable(int row, bool editable);
 
@@ -67,11 +61,12 @@ private:
     QLabel* StaticText1 = nullptr;
     QColor editableColor_;
 
+    QString feeText_;
+    QString amountText_;
     double amount_ = 0;  // A, the subject amount
-    double fee_ = 0;     // F, the fee to divide
+    double fee_ = 0;     // F, the fee to divide, as shown
 
-    int handlerDepth_ = 0;
-    std::exception_ptr chainError_;
+    bool inEvent_ = false;
     bool activating_ = false;
     bool activationPending_ = false;
     bool ignoreActivation_ = false;

@@ -1,6 +1,5 @@
 #include "fees/base_fee_window.h"
 
-#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +39,8 @@ QLineEdit* MakeFeeRow(QWidget* box, const FeeRow& names, const QString& caption,
 
 }  // namespace
 
-TForm2::TForm2(Shell& shell, QWidget* parent) : QDialog(parent, kFixedDialogFlags), shell_(shell) {
+TForm2::TForm2(const SettingsFiles& files, QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags), files_(files) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("起算基数设定"));
     setFont(SongTi(13));
@@ -59,10 +59,8 @@ TForm2::TForm2(Shell& shell, QWidget* parent) : QDialog(parent, kFixedDialogFlag
     auto* back = Make<SpeedButton>(this, "SpeedButton2", 134, 128, 92, 28);
     back->setText(QStringLiteral("返回"));
     for (SpeedButton* button : {confirm, back}) button->setAutoRaise(false);
-    connect(confirm, &SpeedButton::clicked, this,
-            [this] { Guarded(this, [this] { SpeedButton1Click(); }); });
-    connect(back, &SpeedButton::clicked, this,
-            [this] { Guarded(this, [this] { SpeedButton2Click(); }); });
+    ConnectGuarded(confirm, &SpeedButton::clicked, this, &TForm2::SpeedButton1Click);
+    ConnectGuarded(back, &SpeedButton::clicked, this, &TForm2::SpeedButton2Click);
 }
 
 void TForm2::fill(const BaseFees& fees) {
@@ -93,12 +91,9 @@ void TForm2::SpeedButton1Click() {
     }
 
     // A refused write raises here: the window stays open and the caption keeps its text.
-    WriteBaseFees(shell_.baseFees, BaseFees{*divorce, *personality});
-    if (shell_.mainWindow) {
-        if (auto* caption =
-                shell_.mainWindow->findChild<QAbstractButton*>(QStringLiteral("SpeedButtonjishu")))
-            caption->setText(BaseFeeCaption(divorceText, personalityText));
-    }
+    WriteBaseFees(files_.baseFees(), BaseFees{*divorce, *personality});
+    emit baseFeesStored(
+        ToQString(BaseFeeCaption(divorceText.toStdString(), personalityText.toStdString())));
     accept();
 }
 

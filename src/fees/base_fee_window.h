@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "ui/shell.h"
-#include "fees/base_fees.h"
+#include "fees/base_fee_file.h"
+#include "ui/settings_files.h"
 
 class QLineEdit;
 
@@ -17,7 +17,7 @@ class SpeedButton;
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(Shell& shell, QWidget* parent = nullptr);
+    explicit TForm2(const SettingsFiles& files, QWidget* parent = nullptr);
 
     // Puts the stored values in the fields, over whatever was typed last time.
     void fill(const BaseFees& fees);
@@ -26,8 +26,12 @@ public:
     void SpeedButton1Click();  // "确定修改": check, store, close with OK
     void SpeedButton2Click();  // "返回": close with Cancel
 
+signals:
+    // New base fees are in the file; the caption shows them as the user typed them.
+    void baseFeesStored(const QString& caption);
+
 private:
-    Shell& shell_;
+    SettingsFiles files_;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
 };

@@ -7,12 +7,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "ui/guard.h"
-#include "ui/widgets.h"
+#include "core/online/online_rules.h"
 #include "core/settings/site_settings.h"
 #include "online/notice_pane.h"
-#include "core/online/online_rules.h"
 #include "online/update_check.h"
+#include "ui/guard.h"
+#include "ui/widgets.h"
 
 namespace lumtar {
 namespace {
@@ -30,37 +30,31 @@ QString PlainToolTip(const QString& text) {
 
 }  // namespace
 
-OnlineServices::OnlineServices(Shell& shell, const OnlineControls& controls, QObject* parent)
+OnlineServices::OnlineServices(SettingsFiles files, QString siteUrl, const OnlineControls& controls,
+                               QObject* parent)
     : QObject(parent),
-      shell_(shell),
+      files_(std::move(files)),
+      siteUrl_(std::move(siteUrl)),
       controls_(controls),
-      statusButton_(controls.SpeedButton9),
       network_(new QNetworkAccessManager(this)),
-      notice_(new NoticePane(*network_, controls.WebBrowser1, this)) {
+      notice_(new NoticePane(*network_, controls.noticePane, this)) {
     setObjectName(QStringLiteral("OnlineServices"));
     notice_->setLimits(limits_);
-    QWidget* owner = shell_.mainWindow;
 
-    connect(notice_, &NoticePane::documentComplete, this,
-            [this, owner] { Guarded(owner, [this] { WebBrowser1DocumentComplete(); }); });
-    connect(notice_, &NoticePane::navigateError, this,
-            [this, owner] { Guarded(owner, [this] { WebBrowser1NavigateError(); }); });
-    connect(controls_.Image3, &ClickLabel::clicked, this,
-            [this, owner] { Guarded(owner, [this] { Image3Click(); }); });
-    connect(controls_.Label32, &ClickLabel::clicked, this,
-            [this, owner] { Guarded(owner, [this] { Label32Click(); }); });
-    connect(controls_.Label32, &ClickLabel::mouseEntered, this,
-            [this, owner] { Guarded(owner, [this] { Label32MouseEnter(); }); });
-    connect(controls_.Label32, &ClickLabel::mouseLeft, this,
-            [this, owner] { Guarded(owner, [this] { Label32MouseLeave(); }); });
-    connect(controls_.Timer1, &QTimer::timeout, this,
-            [this, owner] { Guarded(owner, [this] { Timer1Timer(); }); });
+    using S = OnlineServices;
+    ConnectGuarded(notice_, &NoticePane::documentComplete, this, &S::WebBrowser1DocumentComplete);
+    ConnectGuarded(notice_, &NoticePane::navigateError, this, &S::WebBrowser1NavigateError);
+    ConnectGuarded(controls_.banner, &ClickLabel::clicked, this, &S::Image3Click);
+    ConnectGuarded(controls_.link, &ClickLabel::clicked, this, &S::Label32Click);
+    ConnectGuarded(controls_.link, &ClickLabel::mouseEntered, this, &S::Label32MouseEnter);
+    ConnectGuarded(controls_.link, &ClickLabel::mouseLeft, this, &S::Label32MouseLeave);
+    ConnectGuarded(controls_.rotation, &QTimer::timeout, this, &S::Timer1Timer);
 
     // Texts from the site settings file are shown as they are, never as markup.
-    controls_.Label32->setTextFormat(Qt::PlainText);
-    controls_.Labelhttp->setTextFormat(Qt::PlainText);
-    controls_.Labelhttp->setText(homePage());
-    controls_.Timer1->start();
+    controls_.link->setTextFormat(Qt::PlainText);
+    controls_.linkTarget->setTextFormat(Qt::PlainText);
+    controls_.linkTarget->setText(homePage());
+    controls_.rotation->start();
 }
 
 OnlineServices::~OnlineServices() {
@@ -76,7 +70,7 @@ void OnlineServices::setLimits(const DownloadLimits& limits) {
 
 QString OnlineServices::siteHost() const {
     // The server address without its scheme: "www.orvane.cn", or host and port.
-    QString host = shell_.siteUrl;
+    QString host = siteUrl_;
     const qsizetype scheme = host.indexOf(QStringLiteral("://"));
     if (scheme >= 0) host.remove(0, scheme + 3);
     while (host.endsWith(QLatin1Char('/'))) host.chop(1);
@@ -99,13 +93,10 @@ void OnlineServices::startCheck() {
 }
 
 void OnlineServices::runCheck() {
-    check_ = new UpdateCheck(*network_, shell_.siteUrl, shell_.files, limits_, this);
+    check_ = new UpdateCheck(*network_, siteUrl_, files_, limits_, this);
     connect(check_, &UpdateCheck::unreachable, this, [this] { showBanner(kOfflineHint); });
     connect(check_, &UpdateCheck::switchedOff, this, [this] { showBanner(kSwitchedOffHint); });
     connect(check_, &UpdateCheck::switchedOn, this, &OnlineServices::showNotice);
-    // Reopened whether or not the file changed, so every reader uses the file
-    // now on disk.
-    connect(check_, &UpdateCheck::settingsFetched, this, &OnlineServices::reopenSiteSettings);
     connect(check_, &UpdateCheck::finished, this, &OnlineServices::onCheckDone);
     check_->start();
 }
@@ -129,41 +120,40 @@ void OnlineServices::shutdown() {
         check_ = nullptr;
     }
     notice_->stop();
-    controls_.Timer1->stop();
+    controls_.rotation->stop();
 }
 
-QAbstractButton* OnlineServices::statusButton() {
-    // The interest page creates the button; it may come after us.
-    if (!statusButton_ && shell_.mainWindow)
-        statusButton_ =
-            shell_.mainWindow->findChild<QAbstractButton*>(QStringLiteral("SpeedButton9"));
-    return statusButton_;
+void OnlineServices::setStatusButton(QAbstractButton* button) {
+    statusButton_ = button;
+    showStatus();
+}
+
+void OnlineServices::showStatus() {
+    if (!statusButton_ || !reachable_) return;
+    statusButton_->setEnabled(*reachable_);
+    if (!*reachable_) statusButton_->setToolTip(statusHint_);
 }
 
 void OnlineServices::showBanner(const QString& statusHint) {
-    controls_.Panel11->setVisible(true);
-    if (QAbstractButton* button = statusButton()) {
-        button->setEnabled(false);
-        button->setToolTip(statusHint);
-    }
+    controls_.bannerPanel->setVisible(true);
+    reachable_ = false;
+    statusHint_ = statusHint;
+    showStatus();
 }
 
 void OnlineServices::showNotice() {
-    controls_.Panel11->setVisible(false);
-    notice_->navigate(SiteAddress(shell_.siteUrl, QStringLiteral("/gg.asp")));
-    if (QAbstractButton* button = statusButton()) button->setEnabled(true);
-}
-
-void OnlineServices::reopenSiteSettings() {
-    shell_.siteSettings = shell_.files.siteSettings();
+    controls_.bannerPanel->setVisible(false);
+    notice_->navigate(SiteAddress(siteUrl_, QStringLiteral("/gg.asp")));
+    reachable_ = true;
+    showStatus();
 }
 
 // ---- notice pane ----
 
 void OnlineServices::WebBrowser1DocumentComplete() {
     // However long the page, the strip shows no scroll bars.
-    controls_.WebBrowser1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    controls_.WebBrowser1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    controls_.noticePane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    controls_.noticePane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     emit noticeFinished(true);
 }
 
@@ -181,30 +171,30 @@ void OnlineServices::Image3Click() {
 void OnlineServices::Timer1Timer() {
     // One read of the file: the count and the three values of one section,
     // so text, hint and target always match.
-    const std::string site = shell_.siteSettings.readAll();
+    const std::string site = files_.siteSettings().readAll();
     const SiteLink link = SiteLinkAt(site, linkCounter_);
     const auto text = [](const std::optional<std::string>& value, const QString& fallback) {
         return value ? DecodeSettingsText(*value) : fallback;
     };
     const QString http = text(link.http, siteHost());
-    controls_.Labelhttp->setText(QString::fromStdString(LinkTarget(http.toStdString())));
-    controls_.Label32->setText(text(link.name, kDefaultLinkName));
-    controls_.Label32->setToolTip(PlainToolTip(text(link.about, {})));
+    controls_.linkTarget->setText(QString::fromStdString(LinkTarget(http.toStdString())));
+    controls_.link->setText(text(link.name, kDefaultLinkName));
+    controls_.link->setToolTip(PlainToolTip(text(link.about, {})));
     linkCounter_ = NextLinkNumber(linkCounter_, SiteLinkTotal(site));
 }
 
 void OnlineServices::Label32MouseEnter() {
-    controls_.Timer1->stop();
+    controls_.rotation->stop();
 }
 
 void OnlineServices::Label32MouseLeave() {
     if (closed_) return;
     // start() restarts the interval: the next change comes a full five seconds later.
-    controls_.Timer1->start();
+    controls_.rotation->start();
 }
 
 void OnlineServices::Label32Click() {
-    QDesktopServices::openUrl(QUrl(controls_.Labelhttp->text(), QUrl::TolerantMode));
+    QDesktopServices::openUrl(QUrl(controls_.linkTarget->text(), QUrl::TolerantMode));
 }
 
 }  // namespace lumtar

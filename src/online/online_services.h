@@ -9,9 +9,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <optional>
 
-#include "ui/shell.h"
 #include "online/bounded_download.h"
+#include "ui/settings_files.h"
 
 class QAbstractButton;
 class QLabel;
@@ -25,25 +27,30 @@ class ClickLabel;
 class NoticePane;
 class UpdateCheck;
 
-// The main-window controls the online services drive.
+// The main-window controls the online services drive: the top and bottom
+// strips. The interest page's status button comes later, when that page is built.
 struct OnlineControls {
-    QWidget* Panel11;               // banner panel over the notice pane
-    QTextBrowser* WebBrowser1;      // notice pane
-    QAbstractButton* SpeedButton9;  // hidden status button on the interest page
-    ClickLabel* Image3;             // banner picture
-    ClickLabel* Label32;            // rotating link
-    QLabel* Labelhttp;              // the link's target
-    QTimer* Timer1;                 // 5000 ms rotation
+    QWidget* bannerPanel;      // Panel11, over the notice pane
+    QTextBrowser* noticePane;  // WebBrowser1
+    ClickLabel* banner;        // Image3
+    ClickLabel* link;          // Label32, the rotating link
+    QLabel* linkTarget;        // Labelhttp, the link's address
+    QTimer* rotation;          // Timer1, 5000 ms
 };
 
 class OnlineServices : public QObject {
     Q_OBJECT
 public:
-    OnlineServices(Shell& shell, const OnlineControls& controls, QObject* parent = nullptr);
+    // The parent is the main window, which every box of these services belongs to.
+    OnlineServices(SettingsFiles files, QString siteUrl, const OnlineControls& controls,
+                   QObject* parent);
     ~OnlineServices() override;
 
     // Starts one background update check; never blocks.
     void startCheck();
+    // The hidden button on the interest page (SpeedButton9) that shows whether
+    // updates are reachable; it takes the state of the last check at once.
+    void setStatusButton(QAbstractButton* button);
     // The window is closing: checks still running are abandoned, and nothing
     // they fetched is written any more.
     void shutdown();
@@ -73,13 +80,16 @@ private:
     void onCheckDone();
     void showBanner(const QString& statusHint);
     void showNotice();
-    void reopenSiteSettings();
-    QAbstractButton* statusButton();
+    void showStatus();
     QString siteHost() const;
 
-    Shell& shell_;
+    SettingsFiles files_;
+    QString siteUrl_;
     OnlineControls controls_;
     QPointer<QAbstractButton> statusButton_;
+    // What the last check found, for a status button that comes after it.
+    std::optional<bool> reachable_;
+    QString statusHint_;
     QNetworkAccessManager* network_;
     NoticePane* notice_;
     DownloadLimits limits_;

@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "rates/rate_page_widgets.h"
+#include "ui/date_picker.h"
 #include "ui/guard.h"
 #include "ui/widgets.h"
-#include "rates/rate_page_widgets.h"
 
 namespace lumtar {
 
@@ -44,15 +45,17 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, DamagesRate rate, in
 }  // namespace
 
 DamagesPage::DamagesPage(Shell& shell, QWidget* parent)
-    : Page(parent), shell_(shell), rates_(shell.release.rateRows) {
-    const bool benchmarkOption = shell_.release.benchmarkDamagesOption;
+    : Page(parent), shell_(shell), rates_(shell.release().rateRows) {}
+
+void DamagesPage::build() {
+    const bool benchmarkOption = shell_.release().benchmarkDamagesOption;
     auto* panel = Make<QFrame>(this, "Panel9", 0, 0, 617, 290);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setFont(SongTi(13));
     const QFont font = SongTi(13);
 
-    MakeLabel(panel, "Label27", ToQString(shell_.release.damagesHeading), 25, 24, font);
+    MakeLabel(panel, "Label27", ToQString(shell_.release().damagesHeading), 25, 24, font);
     RadioButton1 = MakeOption(panel, "RadioButton1", DamagesRate::Daily, 93, 23);
     RadioButton1->setChecked(true);
     RadioButton2 = MakeOption(panel, "RadioButton2", DamagesRate::Monthly, 180, 23);
@@ -85,18 +88,16 @@ DamagesPage::DamagesPage(Shell& shell, QWidget* parent)
     Memo4->setAccessibleDescription(QStringLiteral("违约金"));
     if (!benchmarkOption) Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    const auto recomputeGuarded = [this] { Guarded(this, [this] { recompute(); }); };
-    connect(Button3, &QPushButton::clicked, this, recomputeGuarded);
-    connect(speedButton10, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { SpeedButton10Click(); }); });
-    connect(Edit4, &QLineEdit::textChanged, this, recomputeGuarded);
-    connect(DateTimePicker2, &QDateEdit::dateChanged, this, recomputeGuarded);
-    connect(DateTimePicker3, &QDateEdit::dateChanged, this, recomputeGuarded);
+    ConnectGuarded(Button3, &QPushButton::clicked, this, &DamagesPage::Button3Click);
+    ConnectGuarded(speedButton10, &QPushButton::clicked, this, &DamagesPage::SpeedButton10Click);
+    ConnectGuarded(Edit4, &QLineEdit::textChanged, this, &DamagesPage::Button3Click);
+    ConnectGuarded(DateTimePicker2, &QDateEdit::dateChanged, this, &DamagesPage::Button3Click);
+    ConnectGuarded(DateTimePicker3, &QDateEdit::dateChanged, this, &DamagesPage::Button3Click);
     for (QRadioButton* option : {RadioButton1, RadioButton2, RadioButton3, RadioButton6}) {
         if (!option) continue;
         // The option that becomes checked recomputes; the one unchecked stays quiet.
-        connect(option, &QRadioButton::toggled, this, [recomputeGuarded](bool checked) {
-            if (checked) recomputeGuarded();
+        ConnectGuarded(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) Button3Click();
         });
     }
 }
@@ -108,22 +109,26 @@ DamagesRate DamagesPage::checkedRate() const {
     return DamagesRate::Daily;
 }
 
-void DamagesPage::recompute() {
+void DamagesPage::Button3Click() {
+    recompute(shell_.amountText());
+}
+
+void DamagesPage::onRecompute(const QString& amountText) {
     const DamagesRate rate = checkedRate();
     // The benchmark option needs no agreed rate; its field is greyed, its text kept.
     Edit4->setEnabled(rate != DamagesRate::Benchmark);
     const DamagesInputs inputs{rate, ToCivilDate(DateTimePicker2->date()),
-                               ToCivilDate(DateTimePicker3->date()),
-                               shell_.edtBd->text().toStdString(), Edit4->text().toStdString()};
-    ApplyOutcome(DamagesPageText(rates_, shell_.release.latestRateLine, inputs),
-                 {jiange, shell_.Label24, Memo4, shell_.Memo5}, this);
+                               ToCivilDate(DateTimePicker3->date()), amountText.toStdString(),
+                               Edit4->text().toStdString()};
+    ApplyOutcome(DamagesPageText(rates_, shell_.release().latestRateLine, inputs), {jiange, Memo4},
+                 shell_, this);
 }
 
 void DamagesPage::SpeedButton10Click() {
     Memo4->clear();
     Edit4->setText(QString());
-    shell_.edtBd->setText(QString());
-    shell_.Label24->clear();
+    shell_.clearAmount();
+    shell_.showEcho(QString());
 }
 
 }  // namespace lumtar

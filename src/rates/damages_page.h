@@ -1,10 +1,10 @@
 #pragma once
 // Page "违约金": liquidated damages.
 
-#include "ui/page.h"
-#include "ui/shell.h"
 #include "core/rates/benchmark_rates.h"
 #include "core/rates/damages_text.h"
+#include "ui/page.h"
+#include "ui/shell.h"
 
 class QDateEdit;
 class QLabel;
@@ -19,8 +19,14 @@ class DamagesPage : public Page {
     Q_OBJECT
 public:
     explicit DamagesPage(Shell& shell, QWidget* parent = nullptr);
-    // Button3Click: recomputes the page from its options, fields and pickers.
-    void recompute() override;
+
+    // The page's recomputation, named after its hidden carrier button.
+    void Button3Click();
+
+protected:
+    void build() override;
+    // From its options, fields and pickers and the amount as typed.
+    void onRecompute(const QString& amountText) override;
 
 private:
     void SpeedButton10Click();

@@ -7,10 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/guard.h"
-#include "ui/widgets.h"
 #include "core/rates/interest_text.h"
 #include "rates/rate_page_widgets.h"
+#include "ui/date_picker.h"
+#include "ui/guard.h"
+#include "ui/widgets.h"
 
 namespace lumtar {
 
@@ -38,7 +39,9 @@ QStringList Explanation() {
 }  // namespace
 
 InterestPage::InterestPage(Shell& shell, QWidget* parent)
-    : Page(parent), shell_(shell), rates_(shell.release.rateRows) {
+    : Page(parent), shell_(shell), rates_(shell.release().rateRows) {}
+
+void InterestPage::build() {
     auto* panel = Make<QFrame>(this, "Panel8", 0, 0, 617, 290);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
@@ -63,7 +66,7 @@ InterestPage::InterestPage(Shell& shell, QWidget* parent)
     SetTextColor(speedButton9, colors::kNavy);
     speedButton9->hide();
 
-    Label4 = MakeLabel(panel, "Label4", ToQString(shell_.release.latestRateLabel), 12, 61, font);
+    Label4 = MakeLabel(panel, "Label4", ToQString(shell_.release().latestRateLabel), 12, 61, font);
 
     Button4 = Make<QPushButton>(panel, "Button4", 501, 9);
     Button4->setText(QStringLiteral("Button4"));
@@ -72,30 +75,33 @@ InterestPage::InterestPage(Shell& shell, QWidget* parent)
     Memo3 = MakeResultBox(panel, "Memo3", Explanation(), 2, 80, 609, 204);
     Memo3->setAccessibleDescription(QStringLiteral("迟延利息"));
 
-    connect(Button4, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { recompute(); }); });
-    connect(DateTimePickerstart, &QDateEdit::dateChanged, this,
-            [this] { Guarded(this, [this] { DateTimePickerstartChange(); }); });
-    connect(DateTimePickerend, &QDateEdit::dateChanged, this,
-            [this] { Guarded(this, [this] { DateTimePickerendChange(); }); });
+    ConnectGuarded(Button4, &QPushButton::clicked, this, &InterestPage::Button4Click);
+    ConnectGuarded(DateTimePickerstart, &QDateEdit::dateChanged, this,
+                   &InterestPage::DateTimePickerstartChange);
+    ConnectGuarded(DateTimePickerend, &QDateEdit::dateChanged, this,
+                   &InterestPage::DateTimePickerendChange);
+    emit statusButtonCreated(speedButton9);
 }
 
-void InterestPage::recompute() {
+void InterestPage::Button4Click() {
+    recompute(shell_.amountText());
+}
+
+void InterestPage::onRecompute(const QString& amountText) {
     const InterestInputs inputs{ToCivilDate(DateTimePickerstart->date()),
-                                ToCivilDate(DateTimePickerend->date()),
-                                shell_.edtBd->text().toStdString()};
-    ApplyOutcome(InterestPageText(rates_, shell_.release.latestRateLine, inputs),
-                 {Label3, shell_.Label24, Memo3, shell_.Memo5}, this);
+                                ToCivilDate(DateTimePickerend->date()), amountText.toStdString()};
+    ApplyOutcome(InterestPageText(rates_, shell_.release().latestRateLine, inputs), {Label3, Memo3},
+                 shell_, this);
 }
 
 void InterestPage::DateTimePickerstartChange() {
     Memo3->clear();
-    recompute();
+    Button4Click();
 }
 
 void InterestPage::DateTimePickerendChange() {
     Memo3->clear();
-    recompute();
+    Button4Click();
 }
 
 }  // namespace lumtar

@@ -1,10 +1,11 @@
 #pragma once
 // Page "迟延利息": interest for delayed performance.
 
+#include "core/rates/benchmark_rates.h"
 #include "ui/page.h"
 #include "ui/shell.h"
-#include "core/rates/benchmark_rates.h"
 
+class QAbstractButton;
 class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
@@ -16,8 +17,19 @@ class InterestPage : public Page {
     Q_OBJECT
 public:
     explicit InterestPage(Shell& shell, QWidget* parent = nullptr);
-    // Button4Click: recomputes the page from the pickers and the amount field.
-    void recompute() override;
+
+    // The page's recomputation, named after its hidden carrier button.
+    void Button4Click();
+
+signals:
+    // The hidden button through which the online check shows whether updates
+    // are reachable (SpeedButton9); sent once, when the page is built.
+    void statusButtonCreated(QAbstractButton* button);
+
+protected:
+    void build() override;
+    // From the pickers and the amount as typed.
+    void onRecompute(const QString& amountText) override;
 
 private:
     void DateTimePickerstartChange();

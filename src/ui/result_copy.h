@@ -3,24 +3,18 @@
 // clipboard, ready to paste into a judgment, and while the mouse is over a
 // result the name of its row turns red so the user sees whose figure it is.
 
-#include <QString>
-
-class QLineEdit;
 class QWidget;
 
 namespace lumtar {
 
+class Shell;
 class SpeedButton;
 
-// Copies the caption as plain text through the hidden carrier field. An empty
-// caption selects nothing, so the clipboard keeps what it had.
-void CopyCaption(QLineEdit* carrier, const QString& caption);
-
-// A click on the result copies its caption.
-void ConnectCopyOnClick(SpeedButton* result, QLineEdit* carrier);
+// A click on the result copies its caption through the main window.
+void ConnectCopyOnClick(SpeedButton* result, Shell& shell);
 
 // Click copies; hovering paints the row name red and leaving paints it black.
 // The result also carries the row name as its accessible description.
-void ConnectResultCopy(SpeedButton* result, QWidget* rowName, QLineEdit* carrier);
+void ConnectResultCopy(SpeedButton* result, QWidget* rowName, Shell& shell);
 
 }  // namespace lumtar

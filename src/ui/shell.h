@@ -1,53 +1,47 @@
 #pragma once
-// What the pages and windows share with the main window: the amount field and
-// its echo, the kept fees, the hidden segment list, the settings files and the
-// release in force.
+// What a page or a fee window may ask of the main window that holds it: the
+// release in force and the settings files, the subject amount and the verbs
+// that act beside it, the clipboard, the two fee windows and the fees they
+// share. Pages never see the main window's controls; they ask through here.
 
 #include <QString>
+#include <QStringList>
 
-#include "ui/ini_file.h"
+#include "core/fees/fee_schedules.h"
 #include "core/settings/release.h"
 #include "ui/settings_files.h"
-#include "core/fees/fee_schedules.h"
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QWidget;
 
 namespace lumtar {
 
-class TForm2;
-class Tfrmfen;
+class Shell {
+public:
+    virtual const Release& release() const = 0;
+    virtual const SettingsFiles& files() const = 0;
 
-// The three acceptance fees as last computed, halved when "减半" is checked.
-using KeptFees = AcceptanceFees;
+    // The subject amount as typed (edtBd), and its echo in numerals (Label24).
+    virtual QString amountText() const = 0;
+    virtual void focusAmount() = 0;
+    // Empties the field; the change recomputes the page in view.
+    virtual void clearAmount() = 0;
+    virtual void showEcho(const QString& text) = 0;
 
-struct AppOptions {
-    const Release* release = &kReleaseV14_2;
-    SettingsFiles files = SettingsFiles::standard();
-    QString siteUrl;  // the maker's web server; empty means the built-in one
-};
+    // Puts a result on the clipboard as plain text; an empty text leaves the
+    // clipboard as it was.
+    virtual void copyToClipboard(const QString& text) = 0;
 
-struct Shell {
-    Shell(const Release& r, SettingsFiles f, QString url)
-        : release(r), files(std::move(f)), siteUrl(std::move(url)) {}
+    // Opens the base-fee settings window (TForm2) and returns when it closes.
+    virtual void editBaseFees() = 0;
+    // Opens the apportionment window (Tfrmfen) for one fee of the amount as typed.
+    virtual void apportionFee(double fee, const QString& amountText) = 0;
+    // The acceptance fees as last computed, which the apportionment starts from.
+    virtual AcceptanceFees keptFees() const = 0;
+    virtual void keepFees(const AcceptanceFees& fees) = 0;
 
-    const Release& release;
-    SettingsFiles files;
-    QString siteUrl;
+    // The segment list the interest and damages pages leave behind (Memo5).
+    virtual void setSegmentList(const QStringList& entries) = 0;
 
-    QWidget* mainWindow = nullptr;
-    QLineEdit* edtBd = nullptr;       // the subject amount
-    QLabel* Label24 = nullptr;        // the amount echo
-    QPlainTextEdit* Memo5 = nullptr;  // segment list of the interest and damages pages
-    QLineEdit* Edit1 = nullptr;       // carrier of clipboard copies
-    TForm2* Form2 = nullptr;          // base-fee settings window
-    Tfrmfen* frmfen = nullptr;        // apportionment window
-
-    KeptFees keptFees;
-    IniFile siteSettings;  // "c:\set"; reopened after a download
-    IniFile baseFees;      // "c:\set2"; reopened at every activation
+protected:
+    ~Shell() = default;
 };
 
 }  // namespace lumtar

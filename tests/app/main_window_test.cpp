@@ -9,10 +9,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "core/amounts/number_text.h"
-#include "ui/guard.h"
 #include "app/measures_page.h"
+#include "core/amounts/number_text.h"
 #include "support/test_support.h"
+#include "ui/guard.h"
 
 using namespace lumtar;
 using lumtar::test::MainWindowFixture;
@@ -62,7 +62,7 @@ private slots:
         QVERIFY(jishu);
         QCOMPARE(jishu->text(), QStringLiteral("离婚50元 人格权100元"));
 
-        test::WriteGbkFile(f.form->shell().files.baseFeePath(),
+        test::WriteGbkFile(f.form->files().baseFeePath(),
                            QStringLiteral("[qvd]\nlihun=120\nrenge=300\n"));
         f.form->FormActivate();
         QCOMPARE(jishu->text(), QStringLiteral("离婚120元 人格权300元"));

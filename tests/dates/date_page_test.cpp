@@ -31,12 +31,12 @@ struct DatePage {
     }
 
     void installSiteSettings(const QString& source) {
-        const QString target = f.form->shell().files.siteSettingsPath();
+        const QString target = f.form->files().siteSettingsPath();
         QFile::remove(target);
         QVERIFY(QFile::copy(source, target));
     }
     void writeSiteSettings(const QByteArray& bytes) {
-        QFile file(f.form->shell().files.siteSettingsPath());
+        QFile file(f.form->files().siteSettingsPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }

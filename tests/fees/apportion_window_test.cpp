@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/widgets.h"
 #include "support/test_support.h"
+#include "ui/widgets.h"
 
 using namespace lumtar;
 using lumtar::test::MainWindowFixture;
@@ -30,7 +30,7 @@ const QString kShortfall = QStringLiteral("数值输入有误！");
 // `use` hang. Returns whether the window opened.
 bool UseApportionment(MainWindowFixture& f, const std::function<void(Tfrmfen*)>& use,
                       const char* caseName = "SpeedButton11") {
-    Tfrmfen* frmfen = f.form->shell().frmfen;
+    Tfrmfen* frmfen = f.form->findChild<Tfrmfen*>();
     bool opened = false;
     QTimer::singleShot(0, frmfen, [&] {
         opened = true;
@@ -169,7 +169,9 @@ private slots:
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
         QStringList rowsAtMessage;
-        f.boxes.onBox = [&](const ShownBox&) { rowsAtMessage = Rows(f.form->shell().frmfen); };
+        f.boxes.onBox = [&](const ShownBox&) {
+            rowsAtMessage = Rows(f.form->findChild<Tfrmfen*>());
+        };
         QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
             Type(w, 1, QStringLiteral("200000"));
             QCOMPARE(f.boxes.texts(), QStringList{kShortfall});
@@ -334,7 +336,7 @@ private slots:
         MainWindowFixture f;
         f.find<QLineEdit>("edtBd")->setText(QStringLiteral("   "));
         QVERIFY(!UseApportionment(f, [](Tfrmfen*) {}));
-        QVERIFY(!f.form->shell().frmfen->isVisible());
+        QVERIFY(!f.form->findChild<Tfrmfen*>()->isVisible());
     }
 };
 

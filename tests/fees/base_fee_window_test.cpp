@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "fees/base_fees.h"
+#include "fees/base_fee_file.h"
 #include "support/test_support.h"
 
 using namespace lumtar;
@@ -26,7 +26,7 @@ namespace {
 // Opens the window by its button on the page and runs `use` while it shows;
 // the window is closed afterwards, or after a few seconds should `use` hang.
 bool UseSettingsWindow(MainWindowFixture& f, const std::function<void(TForm2*)>& use) {
-    TForm2* form2 = f.form->shell().Form2;
+    TForm2* form2 = f.form->findChild<TForm2*>();
     bool used = false;
     QTimer::singleShot(0, form2, [&] {
         used = true;
@@ -41,6 +41,12 @@ bool UseSettingsWindow(MainWindowFixture& f, const std::function<void(TForm2*)>&
     return used;
 }
 
+// The base-fee caption on the acceptance page.
+QString Caption(const QString& divorce, const QString& personality) {
+    return QStringLiteral("离婚") + divorce + QStringLiteral("元 人格权") + personality +
+           QStringLiteral("元");
+}
+
 QLineEdit* Field(TForm2* form2, const char* name) {
     return form2->findChild<QLineEdit*>(QString::fromLatin1(name));
 }
@@ -52,12 +58,12 @@ void Confirm(TForm2* form2, const QString& divorce, const QString& personality) 
 }
 
 QString StoredFees(const MainWindowFixture& f) {
-    const BaseFees fees = ReadBaseFees(f.form->shell().files.baseFees());
+    const BaseFees fees = ReadBaseFees(f.form->files().baseFees());
     return QStringLiteral("%1/%2").arg(fees.divorce).arg(fees.personality);
 }
 
 void WriteOldFees(const MainWindowFixture& f) {
-    test::WriteGbkFile(f.form->shell().files.baseFeePath(),
+    test::WriteGbkFile(f.form->files().baseFeePath(),
                        QStringLiteral("[qvd]\nlihun=80\nrenge=200\n"));
 }
 
@@ -173,8 +179,7 @@ private slots:
         QCOMPARE(f.boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(StoredFees(f), stored);
         const QStringList fees = stored.split(QLatin1Char('/'));
-        QCOMPARE(f.find<QAbstractButton>("SpeedButtonjishu")->text(),
-                 BaseFeeCaption(fees[0], fees[1]));
+        QCOMPARE(f.find<QAbstractButton>("SpeedButtonjishu")->text(), Caption(fees[0], fees[1]));
     }
 
     void acceptedValuesRecomputeThePage() {
@@ -189,9 +194,9 @@ private slots:
                  QStringLiteral("离婚120元 人格权300元"));
         QCOMPARE(f.find<QAbstractButton>("SpeedButton5")->text(), QStringLiteral("620.00"));
         QCOMPARE(f.find<QAbstractButton>("SpeedButton6")->text(), QStringLiteral("1800.00"));
-        QCOMPARE(f.form->shell().keptFees.divorce, 620.0);
+        QCOMPARE(f.form->keptFees().divorce, 620.0);
         // A confirm with no file creates it with its section.
-        QFile file(f.form->shell().files.baseFeePath());
+        QFile file(f.form->files().baseFeePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("[qvd]"));
     }
@@ -230,13 +235,13 @@ private slots:
         QFETCH(QString, divorce);
         QFETCH(QString, personality);
         MainWindowFixture f;
-        test::WriteGbkFile(f.form->shell().files.baseFeePath(), file);
+        test::WriteGbkFile(f.form->files().baseFeePath(), file);
         QVERIFY(UseSettingsWindow(f, [&](TForm2* form2) {
             QCOMPARE(Field(form2, "Edit1")->text(), divorce);
             QCOMPARE(Field(form2, "Edit2")->text(), personality);
         }));
         QCOMPARE(f.find<QAbstractButton>("SpeedButtonjishu")->text(),
-                 BaseFeeCaption(divorce, personality));
+                 Caption(divorce, personality));
     }
 
     void unwritableFileKeepsTheOldValues_data() {
@@ -249,7 +254,7 @@ private slots:
         QFETCH(bool, protectFolder);
         MainWindowFixture f;
         WriteOldFees(f);
-        const QString path = f.form->shell().files.baseFeePath();
+        const QString path = f.form->files().baseFeePath();
         WriteProtection protection(protectFolder ? f.dir.path() : path);
         if (!protection.active()) QSKIP("this file system cannot refuse writes to its owner");
         auto* caption = f.find<QAbstractButton>("SpeedButtonjishu");
@@ -271,7 +276,7 @@ private slots:
 
     void pathTakenByAFolderIsReportedNotCrashed() {
         MainWindowFixture f;
-        const QString path = f.form->shell().files.baseFeePath();
+        const QString path = f.form->files().baseFeePath();
         QVERIFY(QDir().mkpath(path));
         bool stayedOpen = false;
         QVERIFY(UseSettingsWindow(f, [&](TForm2* form2) {

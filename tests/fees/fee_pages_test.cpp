@@ -95,15 +95,15 @@ private slots:
         half->click();
         QCOMPARE(AcceptanceResults(f), (QStringList{"1150.00", "25.00", "300.00"}));
         QVERIFY(mark->isVisibleTo(f.form.get()));
-        QCOMPARE(f.form->shell().keptFees.property, 1150.0);
+        QCOMPARE(f.form->keptFees().property, 1150.0);
         all->click();
         half->click();
         QCOMPARE(AcceptanceResults(f), (QStringList{"1150.00", "25.00", "300.00"}));
         all->click();
         QCOMPARE(AcceptanceResults(f), (QStringList{"2300.00", "50.00", "600.00"}));
         QVERIFY(!mark->isVisibleTo(f.form.get()));
-        QCOMPARE(f.form->shell().keptFees.divorce, 50.0);
-        QCOMPARE(f.form->shell().keptFees.personality, 600.0);
+        QCOMPARE(f.form->keptFees().divorce, 50.0);
+        QCOMPARE(f.form->keptFees().personality, 600.0);
         // The mark lies beneath the results it stands behind.
         QWidget* panel = mark->parentWidget();
         QVERIFY(panel->children().indexOf(mark) <
@@ -191,7 +191,7 @@ private slots:
         QTest::keyClick(f.find<QLineEdit>("edtBd"), Qt::Key_Return);
         QCOMPARE(f.find<QLabel>("Label24")->text(), QString());
 
-        test::WriteGbkFile(f.form->shell().files.baseFeePath(),
+        test::WriteGbkFile(f.form->files().baseFeePath(),
                            QStringLiteral("[qvd]\nlihun=70\nrenge=150\n"));
         f.find<QRadioButton>("RBall")->click();
         f.find<QRadioButton>("RBda")->click();
@@ -221,7 +221,7 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QString, caption);
         MainWindowFixture f;
-        test::WriteGbkFile(f.form->shell().files.baseFeePath(), file);
+        test::WriteGbkFile(f.form->files().baseFeePath(), file);
         f.typeAmount(QStringLiteral("300000"));
         QCOMPARE(AcceptanceResults(f), results);
         QCOMPARE(f.find<QAbstractButton>("SpeedButtonjishu")->text(), caption);

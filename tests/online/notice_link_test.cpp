@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/widgets.h"
 #include "http_test_server.h"
 #include "online/notice_pane.h"
 #include "online_fixture.h"
+#include "ui/widgets.h"
 
 using namespace lumtar;
 using namespace lumtar::test;
@@ -316,7 +316,7 @@ void NoticeLinkTest::makersSiteAgainstTheProgram() {
     QVERIFY(finished.count() > 0 || finished.wait(3000));
     QVERIFY(w.pane()->toPlainText().contains(QStringLiteral("法律软件公告")));
 
-    const IniFile& site = w.form->shell().siteSettings;
+    const IniFile site = w.form->files().siteSettings();
     QCOMPARE(site.readString("holiday", "1", {}), QStringLiteral("20070101"));
     QCOMPARE(site.readString("notholiday", "1", {}), QStringLiteral("20061230"));
     const int days = site.readInteger("holiday", "num", 0);

@@ -55,15 +55,17 @@ struct OnlineWindow {
         return finished.wait(5000);
     }
 
+    // A control of the main window by its name, every page built first.
     template <class T>
     T* find(const char* name) const {
+        BuildAllPages(*form);
         return form->findChild<T*>(QString::fromLatin1(name));
     }
     bool bannerShown() const { return !find<QWidget>("Panel11")->isHidden(); }
     QAbstractButton* statusButton() const { return find<QAbstractButton>("SpeedButton9"); }
     QTextBrowser* pane() const { return find<QTextBrowser>("WebBrowser1"); }
 
-    const SettingsFiles& files() const { return form->shell().files; }
+    const SettingsFiles& files() const { return form->files(); }
     // The file's bytes, or "<missing>".
     static QByteArray contentOf(const QString& path) {
         QFile file(path);

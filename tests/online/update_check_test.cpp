@@ -147,9 +147,9 @@ void UpdateCheckTest::answersOfTheCheckFile() {
     QCOMPARE(OnlineWindow::contentOf(w.files().siteSettingsPath()),
              downloads ? kNewSettings : before);
     // Every reader now sees the file on disk.
-    QCOMPARE(w.form->shell().siteSettings.readInteger("ad", "num", 0), downloads   ? 8
-                                                                       : localFile ? 7
-                                                                                   : 0);
+    QCOMPARE(w.form->files().siteSettings().readInteger("ad", "num", 0), downloads   ? 8
+                                                                         : localFile ? 7
+                                                                                     : 0);
     QVERIFY(w.boxes.boxes.empty());
 }
 

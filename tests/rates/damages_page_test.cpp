@@ -72,7 +72,8 @@ private slots:
         QCOMPARE(p.results->verticalScrollBarPolicy(),
                  v13 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
         for (QDateEdit* picker : {p.start, p.end}) QCOMPARE(picker->date(), QDate::currentDate());
-        SaveScreenshot(p.f.form.get(), v13 ? QStringLiteral("damages-start-v13") : QStringLiteral("damages-start"));
+        SaveScreenshot(p.f.form.get(),
+                       v13 ? QStringLiteral("damages-start-v13") : QStringLiteral("damages-start"));
         QVERIFY(p.f.find<QPushButton>("Button3")->isHidden());
         QVERIFY(p.f.find<QPushButton>("SpeedButton10")->isHidden());
     }
@@ -160,7 +161,7 @@ private slots:
                                 "     分段明细："};
         QCOMPARE(p.interval->text(), QStringLiteral("间隔： 0年1个月30天"));
         QCOMPARE(p.results->toPlainText(), Joined(lines + entries));
-        QCOMPARE(p.segments->toPlainText(), Joined(entries));
+        QCOMPARE(p.segments(), Joined(entries));
         SaveScreenshot(p.f.form.get(), QStringLiteral("damages-page"));
 
         // Back to an agreed rate: the field is live again and its text counts.

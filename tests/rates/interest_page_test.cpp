@@ -152,7 +152,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, entries);
         QCOMPARE(p.results->toPlainText(), Joined(lines + entries));
-        QCOMPARE(p.segments->toPlainText(), Joined(entries));
+        QCOMPARE(p.segments(), Joined(entries));
         QVERIFY(p.f.boxes.boxes.empty());
         QCOMPARE(p.results->verticalScrollBar()->value(), 0);  // the results, not the last entry
 
@@ -271,7 +271,7 @@ private slots:
         p.pick(p.start, QDate(1991, 4, 21));
         QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(p.interval->text(), QStringLiteral("间隔： 8008年8个月10天"));
-        QCOMPARE(p.segments->toPlainText().count(QStringLiteral("基准利率")), v13 ? 32 : 34);
+        QCOMPARE(p.segments().count(QStringLiteral("基准利率")), v13 ? 32 : 34);
         QVERIFY(p.results->toPlainText().contains(QStringLiteral(" 所属利率档： 五年以上")));
     }
 

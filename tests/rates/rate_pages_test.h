@@ -38,7 +38,8 @@ struct RatePage {
     MainWindowFixture f;
     QLineEdit* amount = f.find<QLineEdit>("edtBd");
     QLabel* echo = f.find<QLabel>("Label24");
-    QPlainTextEdit* segments = f.find<QPlainTextEdit>("Memo5");
+    // The segment list the page left behind, as one text.
+    QString segments() const { return Joined(f.form->segmentList()); }
 };
 
 }  // namespace lumtar::test

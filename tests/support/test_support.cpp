@@ -5,6 +5,8 @@
 #include <QStringEncoder>
 #include <QTabWidget>
 
+#include "ui/page.h"
+
 namespace lumtar::test {
 
 BoxRecorder::BoxRecorder() {
@@ -42,6 +44,11 @@ MainWindowFixture::MainWindowFixture(const Release& release, bool show)
 }
 
 MainWindowFixture::~MainWindowFixture() = default;
+
+void BuildAllPages(TForm1& form) {
+    QTabWidget* tabs = form.pages();
+    for (int i = 0; i < tabs->count(); ++i) static_cast<Page*>(tabs->widget(i))->ensureBuilt();
+}
 
 void MainWindowFixture::selectPage(const QString& caption) {
     QTabWidget* tabs = form->pages();

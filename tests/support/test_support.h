@@ -32,13 +32,19 @@ public:
 // server is a closed port on 127.0.0.1.
 AppOptions TestOptions(const QTemporaryDir& dir, const Release& release = kReleaseV14_2);
 
+// Builds the controls of every page, which otherwise wait for a page's first showing.
+void BuildAllPages(TForm1& form);
+
 // A main window on a fresh temporary settings folder, shown offscreen.
 struct MainWindowFixture {
     explicit MainWindowFixture(const Release& release = kReleaseV14_2, bool show = true);
     ~MainWindowFixture();
 
+    // A control of the main window by its name. Pages build their controls
+    // when first shown; a test may look at any page, so all are built first.
     template <class T>
     T* find(const char* name) const {
+        BuildAllPages(*form);
         return form->findChild<T*>(QString::fromLatin1(name));
     }
     void selectPage(const QString& caption);

@@ -43,7 +43,12 @@ std::string FormatFixed2(double value);
 // from there on: the 15-digit general format.
 std::string FormatGeneral15(double wholeValue);
 
-// Trims blanks (spaces and tabs) from both ends.
-std::string_view TrimBlanks(std::string_view text);
+// The blanks a typed number may carry around it, and those of a line of a
+// settings file, whose Windows line end leaves a carriage return behind.
+inline constexpr std::string_view kTypedBlanks = " \t";
+inline constexpr std::string_view kLineBlanks = " \t\r";
+
+// Trims the given blanks from both ends.
+std::string_view TrimBlanks(std::string_view text, std::string_view blanks = kTypedBlanks);
 
 }  // namespace lumtar

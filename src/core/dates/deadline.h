@@ -17,7 +17,9 @@
 
 namespace lumtar {
 
-// The days the date pickers accept; a deadline outside them is refused.
+// The days the date pickers accept: wide enough for any court case, small
+// enough that every calculation on them stays quick. A deadline outside them
+// is refused.
 inline constexpr CivilDate kEarliestPickerDate{1900, 1, 1};
 inline constexpr CivilDate kLatestPickerDate{9999, 12, 31};
 

@@ -23,6 +23,25 @@ bool IsShortfall(double remainder);
 // shown, or by how much rounding to the cent made them miss it.
 std::string AgreementNote(double fee, const std::array<double, 4>& shownShares);
 
+// What the rule of one row writes when the user changes it. The row below
+// receives what is left of the amount; unless that is short, every row shows
+// its share of the fee, the note compares the shares as shown with the fee,
+// and the row below may take a portion of its own only while something is left.
+struct ApportionRowOutcome {
+    std::string remainder;  // "0.00", written into the row below
+    bool shortfall = false;
+    std::array<std::string, 4> shares;  // "0.00" each; unset on a shortfall
+    std::string note;
+    bool nextEditable = false;
+};
+
+// The rule of row `row` (0 to 2) over the four rows as typed, none of them
+// empty: the rows above and the row itself are the portions taken, the rows
+// below count as nothing. The fee is the one shown in the window, to the cent.
+// Throws ConversionError for a row up to `row` that is not a number.
+ApportionRowOutcome ApportionRow(double amount, double fee,
+                                 const std::array<std::string, 4>& rowTexts, int row);
+
 inline constexpr std::string_view kSharesAgree = " 分项诉讼费与总诉讼费 相符！  ";
 inline constexpr std::string_view kSharesDiffer = " 因四舍五入，总诉讼费与分项诉讼费之和相差";
 

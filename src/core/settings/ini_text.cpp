@@ -3,17 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/amounts/number_text.h"
+
 namespace lumtar {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
+    return TrimBlanks(s, kLineBlanks);
 }
 
 bool IsLeadByte(unsigned char c) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/amounts/number_text.h"
 #include "core/settings/ini_text.h"
 
 namespace lumtar {
@@ -23,18 +24,10 @@ std::optional<long long> KeyNumber(std::string_view key) {
     return n;
 }
 
-int IntegerOr(std::string_view file, std::string_view section, std::string_view key,
-              int fallback) {
+int IntegerOr(std::string_view file, std::string_view section, std::string_view key, int fallback) {
     const std::optional<std::string> value = IniFindValue(file, section, key);
     if (!value) return fallback;
     return IniParseInteger(*value).value_or(fallback);
-}
-
-std::string_view TrimAsciiBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ bool LooksLikeSettingsText(std::string_view bytes) {
     while (start <= bytes.size() && !header) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string_view::npos) end = bytes.size();
-        const std::string_view line = TrimAsciiBlanks(bytes.substr(start, end - start));
+        const std::string_view line = TrimBlanks(bytes.substr(start, end - start), kLineBlanks);
         header = line.size() >= 3 && line.front() == '[' && line.back() == ']';
         start = end + 1;
     }

@@ -1,11 +1,9 @@
 #pragma once
 // The two per-case base fees a province sets within the Measures' ranges:
 // divorce cases 50 to 300 yuan, personality-rights cases 100 to 500 yuan.
-// They live in section "qvd" of the base-fee file.
 
-#include <QString>
-
-#include "ui/ini_file.h"
+#include <string>
+#include <string_view>
 
 namespace lumtar {
 
@@ -21,11 +19,8 @@ struct BaseFees {
     int personality = 100;  // key "renge"
 };
 
-BaseFees ReadBaseFees(const IniFile& file);
-void WriteBaseFees(const IniFile& file, const BaseFees& fees);
-
-// "离婚50元 人格权100元".
-QString BaseFeeCaption(const QString& divorce, const QString& personality);
-QString BaseFeeCaption(const BaseFees& fees);
+// "离婚50元 人格权100元"; the texts as the user typed them or as decimal numbers.
+std::string BaseFeeCaption(std::string_view divorce, std::string_view personality);
+std::string BaseFeeCaption(const BaseFees& fees);
 
 }  // namespace lumtar

@@ -1,0 +1,26 @@
+#pragma once
+// The date pickers of the interest, damages and date pages: a field showing
+// yyyy-MM-dd with a calendar drop-down, and the conversions between Qt's
+// dates and the core's calendar days.
+
+#include <QDate>
+#include <QString>
+
+#include "core/dates/civil_date.h"
+#include "core/dates/deadline.h"
+
+class QDateEdit;
+class QWidget;
+
+namespace lumtar {
+
+// A picker at left, top showing today, taking the days from kEarliestPickerDate
+// to kLatestPickerDate; setting it runs no change handler.
+// The label names it for screen readers.
+QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QString& label, int left,
+                          int top, int width, int height);
+
+CivilDate ToCivilDate(const QDate& date);
+QDate ToQDate(const CivilDate& date);
+
+}  // namespace lumtar
