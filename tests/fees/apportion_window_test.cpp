@@ -145,22 +145,20 @@ private slots:
         }));
     }
 
-    void secondWorkedExample() {
+    // The worked examples are tables of the core; here, that each editable
+    // row runs its own rule and unlocks the row below while something is left.
+    void everyEditableRowRunsItsRule() {
         MainWindowFixture f;
-        f.typeAmount(QStringLiteral("3"));
+        f.typeAmount(QStringLiteral("100000"));
         QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
-            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LQVD"))->text(),
-                     QStringLiteral("50.00"));
-            Type(w, 1, QStringLiteral("1"));
-            QCOMPARE(Rows(w), (QStringList{"1", "2.00", "0.00", "0.00"}));
-            QCOMPARE(Shares(w), (QStringList{"16.67", "33.33", "0.00", "0.00"}));
-            QCOMPARE(Note(w), kAgree);
-
-            Type(w, 2, QStringLiteral("1"));
-            QCOMPARE(Rows(w), (QStringList{"1", "1", "1.00", "0.00"}));
-            QCOMPARE(Shares(w), (QStringList{"16.67", "16.67", "16.67", "0.00"}));
-            QCOMPARE(Note(w), QStringLiteral(" 因四舍五入，总诉讼费与分项诉讼费之和相差-0.01"));
+            Type(w, 1, QStringLiteral("50000"));
+            Type(w, 2, QStringLiteral("30000"));
+            QCOMPARE(Rows(w), (QStringList{"50000", "30000", "20000.00", "0.00"}));
             QCOMPARE(Editable(w), (QList<bool>{true, true, false}));
+            Type(w, 3, QStringLiteral("15000"));
+            QCOMPARE(Rows(w), (QStringList{"50000", "30000", "15000", "5000.00"}));
+            QCOMPARE(Shares(w), (QStringList{"1150.00", "690.00", "345.00", "115.00"}));
+            QCOMPARE(Note(w), kAgree);
         }));
         QVERIFY(f.boxes.boxes.empty());
     }
@@ -182,53 +180,6 @@ private slots:
             QCOMPARE(Shares(w), (QStringList{"", "", "", ""}));
             QCOMPARE(Editable(w), kLocked);
         }));
-    }
-
-    void wholeAmountOnTheFirstRow() {
-        MainWindowFixture f;
-        f.typeAmount(QStringLiteral("100000"));
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
-            Type(w, 1, QStringLiteral("100000"));
-            QCOMPARE(Rows(w), (QStringList{"100000", "0.00", "0.00", "0.00"}));
-            QCOMPARE(Shares(w), (QStringList{"2300.00", "0.00", "0.00", "0.00"}));
-            QCOMPARE(Editable(w), kLocked);
-        }));
-        QVERIFY(f.boxes.boxes.empty());
-    }
-
-    // A remainder a hair below zero from floating-point error is no shortfall.
-    void remainderAHairBelowZeroIsAccepted_data() {
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<QString>("fee");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QStringList>("shares");
-        QTest::newRow("tenths") << "0.3"
-                                << "50.00"
-                                << "0.1" << QStringList{"0.1", "0.20", "0.00", "0.00"}
-                                << QStringList{"16.67", "33.33", "0.00", "0.00"};
-        QTest::newRow("cents") << "100000"
-                               << "2300.00"
-                               << "8192.04" << QStringList{"8192.04", "91807.96", "0.00", "0.00"}
-                               << QStringList{"188.42", "2111.58", "0.00", "0.00"};
-    }
-
-    void remainderAHairBelowZeroIsAccepted() {
-        QFETCH(QString, amount);
-        QFETCH(QString, fee);
-        QFETCH(QString, first);
-        QFETCH(QStringList, rows);
-        QFETCH(QStringList, shares);
-        MainWindowFixture f;
-        f.find<QLineEdit>("edtBd")->setText(amount);  // pasted whole
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
-            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LQVD"))->text(), fee);
-            Type(w, 1, first);
-            QCOMPARE(Rows(w), rows);
-            QCOMPARE(Shares(w), shares);
-            QCOMPARE(Note(w), kAgree);
-        }));
-        QCOMPARE(f.boxes.texts(), QStringList());
     }
 
     void clearedRowTakesZeroThenTheRemainder() {
@@ -266,8 +217,6 @@ private slots:
             << 2 << "x" << QStringList{notFloat("x")} << QStringList{"60000", "x", "0.00", "0.00"};
         QTest::newRow("huge beyond the amount")
             << 1 << "1e308" << QStringList{kShortfall} << QStringList{"0", "0", "0", "0"};
-        QTest::newRow("negative") << 1 << "-5" << QStringList()
-                                  << QStringList{"-5", "100005.00", "0.00", "0.00"};
     }
 
     // Pasted whole: the error box or the shortfall message, once, never a loop.

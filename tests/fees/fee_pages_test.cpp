@@ -46,6 +46,8 @@ class FeePagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The schedules and the amount check are tables of the core; here, that
+    // each choice reaches the page's outcome and the outcome reaches the controls.
     void acceptanceFeesAsShown_data() {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<bool>("halved");
@@ -53,23 +55,8 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::newRow("100000") << "100000" << false << false
                                 << QStringList{"2300.00", "50.00", "600.00"};
-        QTest::newRow("10000 bound")
-            << "10000" << false << false << QStringList{"50.00", "50.00", "100.00"};
-        QTest::newRow("a cent above 10000")
-            << "10000.01" << false << false << QStringList{"50.00", "50.00", "100.00"};
-        QTest::newRow("200000 bound")
-            << "200000" << false << false << QStringList{"4300.00", "50.00", "1100.00"};
-        QTest::newRow("30000000") << "30000000" << false << false
-                                  << QStringList{"191800.00", "149050.00", "150100.00"};
-        QTest::newRow("halved") << "100000" << true << false
-                                << QStringList{"1150.00", "25.00", "300.00"};
-        QTest::newRow("numerals") << "100000" << false << true
-                                  << QStringList{"二千三百元", "五十元", "六百元"};
         QTest::newRow("halved numerals")
             << "100000" << true << true << QStringList{"一千一百五十元", "二十五元", "三百元"};
-        QTest::newRow("eleven nines")
-            << "99999999999" << false << false
-            << QStringList{"500041800.00", "499999050.00", "500000100.00"};
     }
 
     void acceptanceFeesAsShown() {
@@ -110,6 +97,8 @@ private slots:
                 panel->children().indexOf(f.find<QAbstractButton>("SpeedButton3")));
     }
 
+    // Key by key: a refused character empties the field and typing goes on
+    // from nothing. What each whole text gives is a table of the core.
     void badAmountsAreRefusedSilently_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("typed");
@@ -122,7 +111,6 @@ private slots:
         QTest::newRow("zero typed first") << "0" << true << ""
                                           << ""
                                           << "50.00";
-        // The refused character empties the field; typing goes on from nothing.
         QTest::newRow("comma typed") << "1,500" << true << "500"
                                      << "五百元"
                                      << "50.00";
@@ -132,27 +120,9 @@ private slots:
         QTest::newRow("blank typed") << " " << true << ""
                                      << ""
                                      << "50.00";
-        QTest::newRow("zero pasted") << "0.00" << false << ""
-                                     << ""
-                                     << "50.00";
         QTest::newRow("negative pasted") << "-5" << false << ""
                                          << ""
                                          << "50.00";
-        QTest::newRow("infinity word") << "inf" << false << ""
-                                       << ""
-                                       << "50.00";
-        QTest::newRow("hex pasted") << "0x10" << false << ""
-                                    << ""
-                                    << "50.00";
-        QTest::newRow("half pasted") << "0.5" << false << "0.5"
-                                     << "零元五角"
-                                     << "50.00";
-        QTest::newRow("blanks around") << " 1500 " << false << " 1500 "
-                                       << "一千五百元"
-                                       << "50.00";
-        QTest::newRow("exponent typed") << "1e20" << true << "1e20"
-                                        << "输入含非数字字符!元"
-                                        << "500000000000042000.00";
         QTest::newRow("eleven nines") << "99999999999" << true << "99999999999"
                                       << "九百九十九亿九千九百九十九万九千九百九十九元"
                                       << "500041800.00";
@@ -255,17 +225,9 @@ private slots:
         QTest::addColumn<bool>("numerals");
         QTest::addColumn<QStringList>("results");
         QTest::newRow("500") << "500" << false << QStringList{"50.00", "30.00", "16.67"};
-        QTest::newRow("895000") << "895000" << false
-                                << QStringList{"11350.00", "4995.00", "4250.00"};
-        QTest::newRow("ceiling") << "896000" << false
-                                 << QStringList{"11360.00", "5000.00", "4253.33"};
-        QTest::newRow("20000000") << "20000000" << false
-                                  << QStringList{"87400.00", "5000.00", "47266.67"};
         QTest::newRow("numerals 100000")
             << "100000" << true
             << QStringList{"一千四百元", "一千零二十元", "七百六十六元六角七分"};
-        QTest::newRow("numerals 10000")
-            << "10000" << true << QStringList{"五十元", "一百二十元", "一十六元六角七分"};
     }
 
     void applicationFeesAsShown() {

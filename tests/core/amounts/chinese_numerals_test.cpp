@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+
 #include "core/support/named_rows.h"
 
 namespace lumtar {
@@ -25,8 +26,7 @@ TEST_P(AmountInChineseTest, WritesTheAmountInNumerals) {
 
 INSTANTIATE_TEST_SUITE_P(
     EchoTable, AmountInChineseTest,
-    testing::Values(AmountCase{"Zero", 0, "零元"},
-                    AmountCase{"FiveFen", 0.05, "零元五分"},
+    testing::Values(AmountCase{"Zero", 0, "零元"}, AmountCase{"FiveFen", 0.05, "零元五分"},
                     AmountCase{"FiveJiao", 0.5, "零元五角"},
                     AmountCase{"ZeroJiaoBetweenYuanAndFen", 1.05, "一元零五分"},
                     AmountCase{"TenIsYiShi", 10, "一十元"},
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{"HalfFenRoundsUp", 0.995, "一元"},
                     AmountCase{"InfinityDoesNotCrash", INFINITY, "输入含非数字字符!元"},
                     AmountCase{"NanDoesNotCrash", NAN, "负输入含非数字字符!元"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 struct DigitsCase {
     const char* name;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DigitsCase{"TwentyFiveDigits", "1000000000000000000000000", "数值过大!"},
                     DigitsCase{"Letter", "12a", "输入含非数字字符!"},
                     DigitsCase{"Empty", "", "零"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(AmountTextTest, FiguresAndNumeralsRoundIndependently) {
     EXPECT_EQ(AmountText(2300, false), "2300.00");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+
 #include "core/support/named_rows.h"
 
 namespace lumtar {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"Huge", 1e20, "100000000000000000000.00"},
                     FormatCase{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
                     FormatCase{"Nan", std::nan(""), "NAN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 struct ParseCase {
     const char* name;
@@ -59,24 +60,20 @@ TEST_P(ParseFloatTest, ReadsTheAmountFieldsForms) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conversion, ParseFloatTest,
-    testing::Values(ParseCase{"Digits", "1500", true, 1500},
-                    ParseCase{"BlanksAround", " 1500 ", true, 1500},
-                    ParseCase{"Decimal", "1234.56", true, 1234.56},
-                    ParseCase{"Signed", "-5", true, -5}, ParseCase{"Plus", "+5", true, 5},
-                    ParseCase{"Exponent", "1e20", true, 1e20},
-                    ParseCase{"ExponentBeingTyped", "1e", true, 1},
-                    ParseCase{"SignedExponentBeingTyped", "1e-", true, 1},
-                    ParseCase{"LeadingPoint", ".5", true, 0.5},
-                    ParseCase{"TrailingPoint", "5.", true, 5},
-                    ParseCase{"Empty", "", false, 0}, ParseCase{"Blank", " ", false, 0},
-                    ParseCase{"Comma", "1,500", false, 0},
-                    ParseCase{"Letter", "12a", false, 0}, ParseCase{"LoneSign", "-", false, 0},
-                    ParseCase{"TwoPoints", "1.2.3", false, 0},
-                    ParseCase{"InfinityWord", "inf", false, 0},
-                    ParseCase{"NanWord", "nan", false, 0}, ParseCase{"Hex", "0x10", false, 0},
-                    ParseCase{"Overflow", "1e400", false, 0},
-                    ParseCase{"InnerBlank", "1 5", false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        ParseCase{"Digits", "1500", true, 1500}, ParseCase{"BlanksAround", " 1500 ", true, 1500},
+        ParseCase{"Decimal", "1234.56", true, 1234.56}, ParseCase{"Signed", "-5", true, -5},
+        ParseCase{"Plus", "+5", true, 5}, ParseCase{"Exponent", "1e20", true, 1e20},
+        ParseCase{"ExponentBeingTyped", "1e", true, 1},
+        ParseCase{"SignedExponentBeingTyped", "1e-", true, 1},
+        ParseCase{"LeadingPoint", ".5", true, 0.5}, ParseCase{"TrailingPoint", "5.", true, 5},
+        ParseCase{"Empty", "", false, 0}, ParseCase{"Blank", " ", false, 0},
+        ParseCase{"Comma", "1,500", false, 0}, ParseCase{"Letter", "12a", false, 0},
+        ParseCase{"LoneSign", "-", false, 0}, ParseCase{"TwoPoints", "1.2.3", false, 0},
+        ParseCase{"InfinityWord", "inf", false, 0}, ParseCase{"NanWord", "nan", false, 0},
+        ParseCase{"Hex", "0x10", false, 0}, ParseCase{"Overflow", "1e400", false, 0},
+        ParseCase{"InnerBlank", "1 5", false, 0}),
+    test::RowName);
 
 TEST(StrToFloatTest, NamesTheTextInItsError) {
     try {

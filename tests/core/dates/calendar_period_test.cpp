@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
 #include "core/support/named_rows.h"
 
 namespace lumtar {
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         PeriodCase{"NotMonotonicFrom29th", {2012, 1, 29}, {2012, 2, 29}, {0, 1, 0}},
         PeriodCase{"NotMonotonicFrom30th", {2012, 1, 30}, {2012, 2, 29}, {0, 1, 1}},
         PeriodCase{"NotMonotonicFrom31st", {2012, 1, 31}, {2012, 2, 29}, {0, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(PeriodTextTest, WritesYearsMonthsDays) {
     EXPECT_EQ(PeriodText({0, 0, 0}), "0年0个月0天");
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeapCase{"DivisibleByFour", 2012, true}, LeapCase{"Common", 2011, false},
                     LeapCase{"Century", 1900, false}, LeapCase{"FourthCentury", 2000, true},
                     LeapCase{"FarCentury", 2100, false}, LeapCase{"FarFourthCentury", 2400, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(MonthLengthTest, GivesThirtyOutsideTheYear) {
     EXPECT_EQ(MonthLength(2012, 0), 30);
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DayNumberCase{"WorkingSaturday2012", {2012, 9, 29}, 41181, "星期六"},
                     DayNumberCase{"Sunday", {2012, 9, 30}, 41182, "星期日"},
                     DayNumberCase{"PickerLastDay", {9999, 12, 31}, 2958465, "星期五"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(CivilDateTest, DayNumberAddDaysAndWeekdayRoundTrip) {
     // Every day from 1899 to 2101 and a stretch near the year 9999: the day
@@ -130,7 +131,8 @@ TEST(CivilDateTest, DayNumberAddDaysAndWeekdayRoundTrip) {
             const CivilDate next = AddDays(date, 1);
             ASSERT_EQ(DayNumber(next), n + 1) << Yyyymmdd(date);
             ASSERT_EQ(AddDays(next, -1), date) << Yyyymmdd(date);
-            ASSERT_EQ(static_cast<int>(DayOfWeek(next)), (static_cast<int>(DayOfWeek(date)) + 1) % 7)
+            ASSERT_EQ(static_cast<int>(DayOfWeek(next)),
+                      (static_cast<int>(DayOfWeek(date)) + 1) % 7)
                 << Yyyymmdd(date);
             ASSERT_LT(date, next);
             date = next;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "1000.00", "100.00"},
         AcceptanceCase{"ElevenNines", 99999999999, false, false, 50, 100, "500041800.00",
                        "499999050.00", "500000100.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 struct ApplicationCase {
     const char* name;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         ApplicationCase{"Numerals100000", 100000, true, "一千四百元", "一千零二十元",
                         "七百六十六元六角七分"},
         ApplicationCase{"Numerals10000", 10000, true, "五十元", "一百二十元", "一十六元六角七分"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 // Every bracket bound, and a cent above it, where the next bracket's formula
 // takes over: a wrong rate or constant in any bracket shows here.
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundCase{"PaymentOrder10k", PaymentOrderFee, 10000, 50.0 / 3},
                     BoundCase{"PaymentOrder20mAbove", PaymentOrderFee, 20000000.01,
                               141800.00005 / 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(FeeSchedules, HalvingActsOnFreshFeesOnly) {
     const AcceptanceFees full = ComputeAcceptanceFees(100000, 50, 100, false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
 #include "core/support/named_rows.h"
 
 namespace lumtar {
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Counter, NextLinkNumberTest,
                                          NextCase{"TotalZeroStaysAtOne", 1, 0, 1},
                                          NextCase{"NegativeTotalStaysAtOne", 1, -3, 1},
                                          NextCase{"AboveLoweredTotalWraps", 3, 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName);
 
 struct TargetCase {
     const char* name;
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TargetCase{"OtherSchemeStaysWeb", "file:///etc/passwd",
                                "http://file:///etc/passwd"},
                     TargetCase{"Empty", "", "http://"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 }  // namespace
 }  // namespace lumtar

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+
 #include "core/support/named_rows.h"
 
 namespace lumtar {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Adjustments, RatePeriodOfTest,
                                          PeriodCase{"V13DayBeforeLatest", 32, {2011, 7, 6}, 31},
                                          PeriodCase{"V13Latest", 32, {2011, 7, 7}, 32},
                                          PeriodCase{"V13AfterItsTable", 32, {2012, 7, 6}, 32}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName);
 
 TEST(BenchmarkRatesTest, HoldsTheBanksRates) {
     const BenchmarkRates rates(kAllRateRows);
@@ -82,7 +83,8 @@ TEST(BenchmarkRatesTest, RefusesRowsAndTiersOutsideTheTable) {
     EXPECT_THROW(BenchmarkRates(0), std::invalid_argument);
     EXPECT_THROW(BenchmarkRates(35), std::invalid_argument);
     const BenchmarkRates rates(kAllRateRows);
-    EXPECT_THROW(rates.percentPerYear(0, TermTier::UpToSixMonths), std::out_of_range);  // before the first date
+    EXPECT_THROW(rates.percentPerYear(0, TermTier::UpToSixMonths),
+                 std::out_of_range);  // before the first date
     EXPECT_THROW(rates.percentPerYear(1, static_cast<TermTier>(5)), std::out_of_range);
     EXPECT_THROW(rates.percentPerYear(1, static_cast<TermTier>(-1)), std::out_of_range);
     EXPECT_THROW(TermTierText(static_cast<TermTier>(5)), std::out_of_range);
@@ -102,16 +104,22 @@ TEST_P(TermTierOfTest, IncludesTheUpperBound) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoanTerms, TermTierOfTest,
-    testing::Values(
-        TierCase{"Nothing", {0, 0, 0}, TermTier::UpToSixMonths}, TierCase{"SixMonths", {0, 6, 0}, TermTier::UpToSixMonths},
-        TierCase{"SixMonthsOneDay", {0, 6, 1}, TermTier::UpToOneYear}, TierCase{"SevenMonths", {0, 7, 0}, TermTier::UpToOneYear},
-        TierCase{"OneYear", {1, 0, 0}, TermTier::UpToOneYear}, TierCase{"OneYearOneDay", {1, 0, 1}, TermTier::UpToThreeYears},
-        TierCase{"OneYearOneMonth", {1, 1, 0}, TermTier::UpToThreeYears}, TierCase{"AlmostThreeYears", {2, 11, 30}, TermTier::UpToThreeYears},
-        TierCase{"ThreeYears", {3, 0, 0}, TermTier::UpToThreeYears}, TierCase{"ThreeYearsOneDay", {3, 0, 1}, TermTier::UpToFiveYears},
-        TierCase{"AlmostFiveYears", {4, 11, 30}, TermTier::UpToFiveYears}, TierCase{"FiveYears", {5, 0, 0}, TermTier::UpToFiveYears},
-        TierCase{"FiveYearsOneMonth", {5, 1, 0}, TermTier::OverFiveYears}, TierCase{"SixYears", {6, 0, 0}, TermTier::OverFiveYears},
-        TierCase{"Decades", {25, 3, 2}, TermTier::OverFiveYears}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(TierCase{"Nothing", {0, 0, 0}, TermTier::UpToSixMonths},
+                    TierCase{"SixMonths", {0, 6, 0}, TermTier::UpToSixMonths},
+                    TierCase{"SixMonthsOneDay", {0, 6, 1}, TermTier::UpToOneYear},
+                    TierCase{"SevenMonths", {0, 7, 0}, TermTier::UpToOneYear},
+                    TierCase{"OneYear", {1, 0, 0}, TermTier::UpToOneYear},
+                    TierCase{"OneYearOneDay", {1, 0, 1}, TermTier::UpToThreeYears},
+                    TierCase{"OneYearOneMonth", {1, 1, 0}, TermTier::UpToThreeYears},
+                    TierCase{"AlmostThreeYears", {2, 11, 30}, TermTier::UpToThreeYears},
+                    TierCase{"ThreeYears", {3, 0, 0}, TermTier::UpToThreeYears},
+                    TierCase{"ThreeYearsOneDay", {3, 0, 1}, TermTier::UpToFiveYears},
+                    TierCase{"AlmostFiveYears", {4, 11, 30}, TermTier::UpToFiveYears},
+                    TierCase{"FiveYears", {5, 0, 0}, TermTier::UpToFiveYears},
+                    TierCase{"FiveYearsOneMonth", {5, 1, 0}, TermTier::OverFiveYears},
+                    TierCase{"SixYears", {6, 0, 0}, TermTier::OverFiveYears},
+                    TierCase{"Decades", {25, 3, 2}, TermTier::OverFiveYears}),
+    test::RowName);
 
 TEST(TermTierOfTest, ReversedPeriodHasNoTier) {
     EXPECT_THROW(TermTierOf({-1, 11, 25}), std::invalid_argument);

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "间隔： 0年0个月1天",
                                {" 金额(元):10000", "", " 逾期： 1天  ", " 约定利率：日利率 1%", "",
                                 kRule, kResult + "100.00"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 struct LimitCase {
     const char* name;
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"Monthly1001", DamagesRate::Monthly, "10.01", true},
                     LimitCase{"Yearly100", DamagesRate::Yearly, "100", false},
                     LimitCase{"Yearly10001", DamagesRate::Yearly, "100.01", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(DamagesPageTextTest, BenchmarkSummedOverAdjustments) {
     const RatePageOutcome out =

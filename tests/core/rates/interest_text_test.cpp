@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {2012, 8, 5},
                  "六个月以内（含六个月）",
                  "97.50"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(InterestPageTextTest, StopsBeforeComputing) {
     struct Case {

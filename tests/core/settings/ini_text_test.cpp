@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
 #include "core/support/named_rows.h"
 
 namespace lumtar {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Lookups, IniFindValueTest,
                                                   "\xC9\xCF\xBA\xA3"},
                                          FindCase{"MissingKey", "holiday", "3", nullptr},
                                          FindCase{"MissingSection", "notholiday", "num", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName);
 
 TEST(IniFindValueTest, GbkTrailByteIsNotTakenForABracketOrEquals) {
     // 0x81 0x5D is one GBK character whose trail byte is ']' in ASCII; 0x81 0x3D likewise '='.
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Integers, IniParseIntegerTest,
                                          IntegerCase{"Max", "2147483647", 2147483647},
                                          IntegerCase{"Overflow", "2147483648", std::nullopt},
                                          IntegerCase{"Huge", "99999999999999999999", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName);
 
 }  // namespace
 }  // namespace lumtar

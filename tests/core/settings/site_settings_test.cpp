@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
 #include "core/support/named_rows.h"
 
 namespace lumtar {
@@ -25,8 +26,7 @@ TEST_P(ListedDatesTest, TakesKeysOneToNum) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, ListedDatesTest,
     testing::Values(
-        ListedCase{"Empty", {}, {}},
-        ListedCase{"NoNum", {{"1", "20121001"}}, {}},
+        ListedCase{"Empty", {}, {}}, ListedCase{"NoNum", {{"1", "20121001"}}, {}},
         ListedCase{"NumCountsKeys", {{"num", "2"}, {"1", "a"}, {"2", "b"}, {"3", "c"}}, {"a", "b"}},
         ListedCase{"NumAboveKeys", {{"num", "3"}, {"1", "a"}, {"2", "b"}}, {"a", "b"}},
         ListedCase{"HugeNum", {{"num", "2147483647"}, {"1", "a"}, {"7", "g"}}, {"a", "g"}},
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListedCase{"RepeatedKeyFirstValue", {{"num", "1"}, {"1", "a"}, {"1", "b"}}, {"a"}},
         ListedCase{"KeyBeyondAnyInt", {{"num", "2147483647"}, {"99999999999", "a"}}, {}},
         ListedCase{"EmptyValueKept", {{"num", "1"}, {"1", ""}}, {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 TEST(SiteHolidayListsTest, ReadsBothSectionsOfTheFile) {
     // A GBK comment, CRLF lines, blanks around keys and values, the section
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BodyCase{"EmptyBrackets", "[]\nnum=1\n", false},
                     BodyCase{"NulByte", std::string("[ad]\nnum=1\0", 11), false},
                     BodyCase{"KeysWithoutSection", "num=8\ntotal=2\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName);
 
 }  // namespace
 }  // namespace lumtar
