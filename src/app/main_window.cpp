@@ -127,7 +127,7 @@ void TForm1::buildAmountPanel() {
 void TForm1::buildPages() {
     PageControl1 = Make<QTabWidget>(this, "PageControl1", 0, 97, kWidth, 325);
     PageControl1->tabBar()->setFont(SongTi(13, true));
-    PageControl1->setStyleSheet(
+    PageControl1->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { width: 70px; height: 25px; padding: 0px; color: black; }"));
 
     // The pages are made now and build their controls when first shown.

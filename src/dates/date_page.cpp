@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <algorithm>
@@ -52,6 +54,9 @@ public:
             " border: none; font-weight: bold; }"
             "QToolButton::menu-indicator { image: none; width: 0px; }"
             "QAbstractItemView { background-color: white; }"));
+        // The six weeks share the view's height evenly; a CJK face's tall line
+        // must not push the last week out of the box.
+        if (auto* view = findChild<QTableView*>()) view->verticalHeader()->setMinimumSectionSize(1);
     }
 
 protected:
