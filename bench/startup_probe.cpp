@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     lumtar::AppOptions options;
     options.files = lumtar::SettingsFiles::inFolder(settings.path());
     options.siteUrl = QStringLiteral("http://127.0.0.1:9");
-    lumtar::TForm1 form1(options);
+    lumtar::MainWindow form1(options);
     new QuitAfterFirstPaint(&form1);
     form1.show();
     form1.activateWindow();

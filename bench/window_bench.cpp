@@ -53,7 +53,7 @@ private slots:
     void apportionmentRowPair() {
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
-        Tfrmfen* window = f.form->shell().frmfen;
+        ApportionWindow* window = f.form->shell().frmfen;
         window->setCase(QStringLiteral("2300.00"), QStringLiteral("100000"));
         window->show();
         window->FormActivate();

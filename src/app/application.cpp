@@ -36,7 +36,7 @@ int RunLumtar(int argc, char** argv, const Release& release) {
     try {
         AppOptions options;
         options.release = &release;
-        TForm1 form1(options);
+        MainWindow form1(options);
         form1.show();
         form1.activateWindow();
         QApplication::exec();

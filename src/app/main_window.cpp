@@ -44,7 +44,7 @@ QString DefaultSiteUrl() {
 }
 }  // namespace
 
-TForm1::TForm1(const AppOptions& options, QWidget* parent)
+MainWindow::MainWindow(const AppOptions& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       release_(*options.release),
@@ -69,15 +69,15 @@ TForm1::TForm1(const AppOptions& options, QWidget* parent)
         this);
 
     // The two modal windows come after the main window.
-    Form2 = new TForm2(files_, this);
-    frmfen = new Tfrmfen(*this, this);
-    connect(Form2, &TForm2::baseFeesStored, acceptancePage_,
+    baseFeeWindow_ = new BaseFeeWindow(files_, this);
+    apportionWindow_ = new ApportionWindow(*this, this);
+    connect(baseFeeWindow_, &BaseFeeWindow::baseFeesStored, acceptancePage_,
             &AcceptanceFeePage::showBaseFeeCaption);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::buildHeader() {
+void MainWindow::buildHeader() {
     auto* Panel3 = Make<QWidget>(this, "Panel3", 0, 0, kWidth, 57);
     Panel3->setFont(SongTi(12));
     auto* Panel7 = Make<QWidget>(Panel3, "Panel7", 0, 0, kWidth, 57);
@@ -95,7 +95,7 @@ void TForm1::buildHeader() {
     Panel11->raise();
 }
 
-void TForm1::buildAmountPanel() {
+void MainWindow::buildAmountPanel() {
     auto* Panel6 = Make<QFrame>(this, "Panel6", 0, 57, kWidth, 40);
     Panel6->setFrameShape(QFrame::Panel);
     Panel6->setFrameShadow(QFrame::Raised);
@@ -109,7 +109,7 @@ void TForm1::buildAmountPanel() {
     edtBd->setMaxLength(11);
     edtBd->setAccessibleName(QStringLiteral("标的金额"));
     edtBd->installEventFilter(this);
-    ConnectGuarded(edtBd, &QLineEdit::textChanged, this, &TForm1::edtBdChange);
+    ConnectGuarded(edtBd, &QLineEdit::textChanged, this, &MainWindow::edtBdChange);
 
     auto* label8 = MakeLabel(Panel6, "Label8", QStringLiteral("元"), 214, 12, HeiTi(16));
     SetTextColor(label8, colors::kNavy);
@@ -121,10 +121,10 @@ void TForm1::buildAmountPanel() {
     Image4->setPixmap(CalculatorIcon(QSize(24, 23)));
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("打开计算器"));
-    ConnectGuarded(Image4, &ClickLabel::clicked, this, &TForm1::Image4Click);
+    ConnectGuarded(Image4, &ClickLabel::clicked, this, &MainWindow::Image4Click);
 }
 
-void TForm1::buildPages() {
+void MainWindow::buildPages() {
     PageControl1 = Make<QTabWidget>(this, "PageControl1", 0, 97, kWidth, 325);
     PageControl1->tabBar()->setFont(SongTi(13, true));
     PageControl1->tabBar()->setStyleSheet(
@@ -152,13 +152,13 @@ void TForm1::buildPages() {
         PageControl1->addTab(e.page, QString::fromUtf8(e.caption));
     }
     PageControl1->setCurrentIndex(0);
-    ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
     // The interest page hands the online services the button they report through.
     connect(interestPage, &InterestPage::statusButtonCreated, this,
             [this](QAbstractButton* button) { online_->setStatusButton(button); });
 }
 
-void TForm1::buildBottomStrip() {
+void MainWindow::buildBottomStrip() {
     auto* Panel10 = Make<QFrame>(this, "Panel10", 0, kHeight - 27, kWidth, 27);
     Panel10->setFrameShape(QFrame::Panel);
     Panel10->setFrameShadow(QFrame::Raised);
@@ -189,14 +189,14 @@ void TForm1::buildBottomStrip() {
     Timer1->setInterval(5000);
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     const bool result = QWidget::event(event);
     // A return from another program is not an activation within the program.
     if (activation_.isActivation(event)) Guarded(this, [this] { FormActivate(); });
     return result;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edtBd && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -211,65 +211,65 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Nothing is written on closing; running checks are not waited for.
     online_->shutdown();
     QWidget::closeEvent(event);
 }
 
-void TForm1::FormActivate() {
+void MainWindow::FormActivate() {
     online_->startCheck();
     edtBd->setFocus();
     acceptancePage_->showStoredBaseFees();
     emit activated();
 }
 
-Page* TForm1::currentPage() const {
+Page* MainWindow::currentPage() const {
     return static_cast<Page*>(PageControl1->currentWidget());
 }
 
-void TForm1::PageControl1Change() {
+void MainWindow::PageControl1Change() {
     currentPage()->recompute(edtBd->text());
 }
 
-void TForm1::edtBdChange() {
+void MainWindow::edtBdChange() {
     // Only the four computing pages react; the others recompute nothing.
     PageControl1Change();
 }
 
-void TForm1::Image4Click() {
+void MainWindow::Image4Click() {
     StartCalculator(this);
 }
 
-QString TForm1::amountText() const {
+QString MainWindow::amountText() const {
     return edtBd->text();
 }
 
-void TForm1::focusAmount() {
+void MainWindow::focusAmount() {
     edtBd->setFocus();
 }
 
-void TForm1::clearAmount() {
+void MainWindow::clearAmount() {
     edtBd->clear();
 }
 
-void TForm1::showEcho(const QString& text) {
+void MainWindow::showEcho(const QString& text) {
     Label24->setText(text);
 }
 
-void TForm1::copyToClipboard(const QString& text) {
+void MainWindow::copyToClipboard(const QString& text) {
     // An empty result selects nothing to copy: the clipboard keeps what it had.
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
-void TForm1::editBaseFees() {
-    Form2->fill(ReadBaseFees(files_.baseFees()));
-    Form2->exec();
+void MainWindow::editBaseFees() {
+    baseFeeWindow_->fill(ReadBaseFees(files_.baseFees()));
+    baseFeeWindow_->exec();
 }
 
-void TForm1::apportionFee(double fee, const QString& amountText) {
-    frmfen->setCase(ToQString(FormatFixed2(fee)), amountText);
-    frmfen->exec();
+void MainWindow::apportionFee(double fee, const QString& amountText) {
+    apportionWindow_->setCase(ToQString(FormatFixed2(fee)), amountText);
+    apportionWindow_->exec();
 }
 
 }  // namespace lumtar

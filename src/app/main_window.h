@@ -1,5 +1,5 @@
 #pragma once
-// The main window Form1: header strip, amount panel, the seven pages and the
+// The main window (the form TForm1, object Form1): header strip, amount panel, the seven pages and the
 // bottom strip. It runs the start-up, activation, page-change and
 // amount-field events, owns the two fee windows and the online services, and
 // serves its pages as their Shell.
@@ -23,8 +23,8 @@ class AcceptanceFeePage;
 class ClickLabel;
 class OnlineServices;
 class Page;
-class TForm2;
-class Tfrmfen;
+class ApportionWindow;
+class BaseFeeWindow;
 
 struct AppOptions {
     const Release* release = &kReleaseV14_2;
@@ -32,11 +32,11 @@ struct AppOptions {
     QString siteUrl;  // the maker's web server; empty means the built-in one
 };
 
-class TForm1 : public QWidget, public Shell {
+class MainWindow : public QWidget, public Shell {
     Q_OBJECT
 public:
-    explicit TForm1(const AppOptions& options, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const AppOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QTabWidget* pages() const { return PageControl1; }
     // The segment list the interest or damages page left behind (Memo5).
@@ -96,8 +96,8 @@ private:
     QTimer* Timer1 = nullptr;
 
     OnlineServices* online_ = nullptr;
-    TForm2* Form2 = nullptr;    // base-fee settings window
-    Tfrmfen* frmfen = nullptr;  // apportionment window
+    BaseFeeWindow* baseFeeWindow_ = nullptr;    // base-fee settings window
+    ApportionWindow* apportionWindow_ = nullptr;
     ProgramActivation activation_;
 };
 

@@ -25,17 +25,17 @@ public:
     // Showing the page runs nothing: its labels keep their last state.
     explicit DatePage(Shell& shell, QWidget* parent = nullptr);
 
+protected:
+    void build() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Event handlers, named after their control and event.
     void SpeedButton1Click();   // the count: start date and day count to the last day
     void SpeedButton14Click();  // the interval: start and end date to the day count
     void UpDown1Click();
     void Edit2KeyPress();  // Enter
 
-protected:
-    void build() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildControls();
     void connectEvents();
     HolidayLists readHolidayLists() const;

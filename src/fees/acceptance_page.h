@@ -24,6 +24,11 @@ public:
     // Writes the base-fee caption as the settings window just stored it.
     void showBaseFeeCaption(const QString& caption);
 
+protected:
+    void build() override;
+    void onRecompute(const QString& amountText) override;
+
+private:
     // Event handlers, named after their control and event.
     void Button1Click();
     void RBhalfContextPopup();
@@ -32,11 +37,6 @@ public:
     void SpeedButton12Click();
     void SpeedButton13Click();
 
-protected:
-    void build() override;
-    void onRecompute(const QString& amountText) override;
-
-private:
     void buildChoices(QWidget* panel);
     void buildRows(QWidget* panel);
     void openApportionment(double keptFee);

@@ -16,14 +16,14 @@ class ApplicationFeePage : public Page {
 public:
     explicit ApplicationFeePage(Shell& shell, QWidget* parent = nullptr);
 
-    // The page's recomputation, named after its hidden carrier button.
-    void Button2Click();
-
 protected:
     void build() override;
     void onRecompute(const QString& amountText) override;
 
 private:
+    // The page's recomputation, named after its hidden carrier button.
+    void Button2Click();
+
     Shell& shell_;
     QRadioButton* RadioButton4 = nullptr;
     QRadioButton* RadioButton5 = nullptr;

@@ -25,7 +25,7 @@ double ReadNumber(const QString& text) {
 }
 }  // namespace
 
-Tfrmfen::Tfrmfen(Shell& shell, QWidget* parent)
+ApportionWindow::ApportionWindow(Shell& shell, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), shell_(shell) {
     setObjectName(QStringLiteral("frmfen"));
     setWindowTitle(QStringLiteral("诉讼费负担"));
@@ -45,13 +45,13 @@ Tfrmfen::Tfrmfen(Shell& shell, QWidget* parent)
 
     auto* reset = Make<QPushButton>(this, "BitBtn1", 86, 274, 140, 30);
     reset->setText(QStringLiteral("分项清零重算"));
-    connect(reset, &QPushButton::clicked, this, &Tfrmfen::BitBtn1Click);
+    connect(reset, &QPushButton::clicked, this, &ApportionWindow::BitBtn1Click);
     auto* back = Make<QPushButton>(this, "BitBtn2", 240, 274, 100, 30);
     back->setText(QStringLiteral("返回"));
     ConnectGuarded(back, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Tfrmfen::buildRows(QWidget* box) {
+void ApportionWindow::buildRows(QWidget* box) {
     editableColor_ = palette().color(QPalette::Base);
     const char* rowNames[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
     const char* shareNames[] = {"L1", "L2", "L3", "L4"};
@@ -70,23 +70,23 @@ void Tfrmfen::buildRows(QWidget* box) {
         ConnectCopyOnClick(share, shell_);
         shares_[i] = share;
     }
-    connect(rows_[0], &QLineEdit::textChanged, this, &Tfrmfen::Edit1Change);
-    connect(rows_[1], &QLineEdit::textChanged, this, &Tfrmfen::Edit2Change);
-    connect(rows_[2], &QLineEdit::textChanged, this, &Tfrmfen::Edit3Change);
+    connect(rows_[0], &QLineEdit::textChanged, this, &ApportionWindow::Edit1Change);
+    connect(rows_[1], &QLineEdit::textChanged, this, &ApportionWindow::Edit2Change);
+    connect(rows_[2], &QLineEdit::textChanged, this, &ApportionWindow::Edit3Change);
     for (int i = 1; i < 4; ++i) setRowEditable(i, false);
 
     StaticText1 = Make<QLabel>(box, "StaticText1", 16, 180, 374, 24);
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
-void Tfrmfen::setCase(const QString& feeText, const QString& amountText) {
+void ApportionWindow::setCase(const QString& feeText, const QString& amountText) {
     feeText_ = feeText;
     amountText_ = amountText;
     LQVD->setText(feeText);
     LBD->setText(amountText);
 }
 
-bool Tfrmfen::event(QEvent* event) {
+bool ApportionWindow::event(QEvent* event) {
     const bool result = QDialog::event(event);
     // Coming back from another program is no new activation of this window
     // within the program: the rows keep what the user typed.
@@ -94,7 +94,7 @@ bool Tfrmfen::event(QEvent* event) {
     return result;
 }
 
-void Tfrmfen::showEvent(QShowEvent* event) {
+void ApportionWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A fresh opening: nothing left over from an earlier one decides its activation.
     ignoreActivation_ = false;
@@ -104,7 +104,7 @@ void Tfrmfen::showEvent(QShowEvent* event) {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void Tfrmfen::FormActivate() {
+void ApportionWindow::FormActivate() {
     // The error box of a bad row gives activation back without a reset, and
     // a reset never starts another one.
     if (std::exchange(ignoreActivation_, false) || activating_) return;
@@ -122,17 +122,17 @@ void Tfrmfen::FormActivate() {
     activating_ = false;
 }
 
-void Tfrmfen::BitBtn1Click() {
+void ApportionWindow::BitBtn1Click() {
     runEvent([this] { reset(); });
 }
 
-void Tfrmfen::runRowEvent(int row) {
+void ApportionWindow::runRowEvent(int row) {
     // The window's own writes run their rules directly, never through here.
     runEvent([this, row] { rowRule(row); });
 }
 
 template <class Rules>
-void Tfrmfen::runEvent(Rules&& rules) {
+void ApportionWindow::runEvent(Rules&& rules) {
     inEvent_ = true;
     bool failed = false;
     Guarded(this, [&] {
@@ -151,7 +151,7 @@ void Tfrmfen::runEvent(Rules&& rules) {
     if (!failed && std::exchange(activationPending_, false)) FormActivate();
 }
 
-void Tfrmfen::writeRow(int row, const QString& text) {
+void ApportionWindow::writeRow(int row, const QString& text) {
     QLineEdit* field = rows_[static_cast<std::size_t>(row)];
     if (field->text() == text) return;
     {
@@ -161,7 +161,7 @@ void Tfrmfen::writeRow(int row, const QString& text) {
     if (row < 3) rowRule(row);
 }
 
-void Tfrmfen::reset() {
+void ApportionWindow::reset() {
     for (int i = 0; i < 4; ++i) writeRow(i, QStringLiteral("0"));
     for (SpeedButton* share : shares_) share->setText(QString());
     for (int i = 1; i < 4; ++i) setRowEditable(i, false);
@@ -169,7 +169,7 @@ void Tfrmfen::reset() {
 
 // The rule of rows 1 to 3: the row below receives what is left of the amount,
 // and every row shows its share of the fee.
-void Tfrmfen::rowRule(int row) {
+void ApportionWindow::rowRule(int row) {
     // A row may stay empty while the user types.
     if (rows_[static_cast<std::size_t>(row)]->text().trimmed().isEmpty()) return;
     for (int i = 0; i < 4; ++i)
@@ -191,7 +191,7 @@ void Tfrmfen::rowRule(int row) {
     if (next < 3) setRowEditable(next, out.nextEditable);
 }
 
-void Tfrmfen::setRowEditable(int row, bool editable) {
+void ApportionWindow::setRowEditable(int row, bool editable) {
     rows_[row]->setReadOnly(!editable);
     SetBaseColor(rows_[row], editable ? editableColor_ : colors::kMoneyGreen);
 }

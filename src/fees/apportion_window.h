@@ -19,10 +19,11 @@ namespace lumtar {
 class Shell;
 class SpeedButton;
 
-class Tfrmfen : public QDialog {
+// The form Tfrmfen, object frmfen.
+class ApportionWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Tfrmfen(Shell& shell, QWidget* parent = nullptr);
+    explicit ApportionWindow(Shell& shell, QWidget* parent = nullptr);
 
     // The fee ("0.00") and the amount as typed, shown before the window opens;
     // every activation starts the rows afresh from them.

@@ -39,7 +39,7 @@ QLineEdit* MakeFeeRow(QWidget* box, const FeeRow& names, const QString& caption,
 
 }  // namespace
 
-TForm2::TForm2(const SettingsFiles& files, QWidget* parent)
+BaseFeeWindow::BaseFeeWindow(const SettingsFiles& files, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), files_(files) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("起算基数设定"));
@@ -59,16 +59,16 @@ TForm2::TForm2(const SettingsFiles& files, QWidget* parent)
     auto* back = Make<SpeedButton>(this, "SpeedButton2", 134, 128, 92, 28);
     back->setText(QStringLiteral("返回"));
     for (SpeedButton* button : {confirm, back}) button->setAutoRaise(false);
-    ConnectGuarded(confirm, &SpeedButton::clicked, this, &TForm2::SpeedButton1Click);
-    ConnectGuarded(back, &SpeedButton::clicked, this, &TForm2::SpeedButton2Click);
+    ConnectGuarded(confirm, &SpeedButton::clicked, this, &BaseFeeWindow::SpeedButton1Click);
+    ConnectGuarded(back, &SpeedButton::clicked, this, &BaseFeeWindow::SpeedButton2Click);
 }
 
-void TForm2::fill(const BaseFees& fees) {
+void BaseFeeWindow::fill(const BaseFees& fees) {
     Edit1->setText(QString::number(fees.divorce));
     Edit2->setText(QString::number(fees.personality));
 }
 
-void TForm2::SpeedButton1Click() {
+void BaseFeeWindow::SpeedButton1Click() {
     const QString divorceText = Edit1->text();
     const QString personalityText = Edit2->text();
     // A field left blank is taken as not finished yet: nothing happens.
@@ -97,7 +97,7 @@ void TForm2::SpeedButton1Click() {
     accept();
 }
 
-void TForm2::SpeedButton2Click() {
+void BaseFeeWindow::SpeedButton2Click() {
     reject();
 }
 

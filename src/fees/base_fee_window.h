@@ -14,10 +14,11 @@ namespace lumtar {
 
 class SpeedButton;
 
-class TForm2 : public QDialog {
+// The form TForm2, object Form2.
+class BaseFeeWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(const SettingsFiles& files, QWidget* parent = nullptr);
+    explicit BaseFeeWindow(const SettingsFiles& files, QWidget* parent = nullptr);
 
     // Puts the stored values in the fields, over whatever was typed last time.
     void fill(const BaseFees& fees);

@@ -20,15 +20,14 @@ class DamagesPage : public Page {
 public:
     explicit DamagesPage(Shell& shell, QWidget* parent = nullptr);
 
-    // The page's recomputation, named after its hidden carrier button.
-    void Button3Click();
-
 protected:
     void build() override;
     // From its options, fields and pickers and the amount as typed.
     void onRecompute(const QString& amountText) override;
 
 private:
+    // The page's recomputation, named after its hidden carrier button.
+    void Button3Click();
     void SpeedButton10Click();
     DamagesRate checkedRate() const;
 

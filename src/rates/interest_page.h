@@ -18,9 +18,6 @@ class InterestPage : public Page {
 public:
     explicit InterestPage(Shell& shell, QWidget* parent = nullptr);
 
-    // The page's recomputation, named after its hidden carrier button.
-    void Button4Click();
-
 signals:
     // The hidden button through which the online check shows whether updates
     // are reachable (SpeedButton9); sent once, when the page is built.
@@ -32,6 +29,8 @@ protected:
     void onRecompute(const QString& amountText) override;
 
 private:
+    // The page's recomputation, named after its hidden carrier button.
+    void Button4Click();
     void DateTimePickerstartChange();
     void DateTimePickerendChange();
 

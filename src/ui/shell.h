@@ -29,9 +29,9 @@ public:
     // clipboard as it was.
     virtual void copyToClipboard(const QString& text) = 0;
 
-    // Opens the base-fee settings window (TForm2) and returns when it closes.
+    // Opens the base-fee settings window and returns when it closes.
     virtual void editBaseFees() = 0;
-    // Opens the apportionment window (Tfrmfen) for one fee of the amount as typed.
+    // Opens the apportionment window for one fee of the amount as typed.
     virtual void apportionFee(double fee, const QString& amountText) = 0;
     // The acceptance fees as last computed, which the apportionment starts from.
     virtual AcceptanceFees keptFees() const = 0;

@@ -70,7 +70,7 @@ private slots:
 
     void returnFromAnotherProgramIsNoActivation() {
         MainWindowFixture f;
-        QSignalSpy activations(f.form.get(), &TForm1::activated);
+        QSignalSpy activations(f.form.get(), &MainWindow::activated);
         // Another program takes the focus: no window of this program is active.
         QApplication::setActiveWindow(nullptr);
         QEvent deactivate(QEvent::WindowDeactivate);

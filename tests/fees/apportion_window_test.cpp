@@ -28,9 +28,9 @@ const QString kShortfall = QStringLiteral("数值输入有误！");
 // Opens the window by a case name and runs `use` while it shows and is
 // active; the window is closed afterwards, or after a few seconds should
 // `use` hang. Returns whether the window opened.
-bool UseApportionment(MainWindowFixture& f, const std::function<void(Tfrmfen*)>& use,
+bool UseApportionment(MainWindowFixture& f, const std::function<void(ApportionWindow*)>& use,
                       const char* caseName = "SpeedButton11") {
-    Tfrmfen* frmfen = f.form->findChild<Tfrmfen*>();
+    ApportionWindow* frmfen = f.form->findChild<ApportionWindow*>();
     bool opened = false;
     QTimer::singleShot(0, frmfen, [&] {
         opened = true;
@@ -50,34 +50,34 @@ bool UseApportionment(MainWindowFixture& f, const std::function<void(Tfrmfen*)>&
     return opened;
 }
 
-QLineEdit* Row(Tfrmfen* w, int i) {
+QLineEdit* Row(ApportionWindow* w, int i) {
     return w->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i));
 }
 
-void Type(Tfrmfen* w, int row, const QString& text) {
+void Type(ApportionWindow* w, int row, const QString& text) {
     Row(w, row)->selectAll();
     QTest::keyClicks(Row(w, row), text);
 }
 
-QStringList Rows(Tfrmfen* w) {
+QStringList Rows(ApportionWindow* w) {
     QStringList out;
     for (int i = 1; i <= 4; ++i) out << Row(w, i)->text();
     return out;
 }
 
-QStringList Shares(Tfrmfen* w) {
+QStringList Shares(ApportionWindow* w) {
     QStringList out;
     for (int i = 1; i <= 4; ++i)
         out << w->findChild<QAbstractButton*>(QStringLiteral("L%1").arg(i))->text();
     return out;
 }
 
-QString Note(Tfrmfen* w) {
+QString Note(ApportionWindow* w) {
     return w->findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
 }
 
 // Which of rows 2 to 4 take typing, checked against the colour they show.
-QList<bool> Editable(Tfrmfen* w) {
+QList<bool> Editable(ApportionWindow* w) {
     QList<bool> out;
     for (int i = 2; i <= 4; ++i) {
         QLineEdit* row = Row(w, i);
@@ -99,7 +99,7 @@ private slots:
     void firstWorkedExample() {
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
+        QVERIFY(UseApportionment(f, [&](ApportionWindow* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("诉讼费负担"));
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LBD"))->text(),
                      QStringLiteral("100000"));
@@ -124,7 +124,7 @@ private slots:
 
         // The next opening starts afresh; the reset runs the rules once more,
         // so the note keeps their last word while the shares are blank.
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
+        QVERIFY(UseApportionment(f, [&](ApportionWindow* w) {
             QCOMPARE(Rows(w), (QStringList{"0", "0", "0", "0"}));
             QCOMPARE(Shares(w), (QStringList{"", "", "", ""}));
             QCOMPARE(Note(w), kAgree);
@@ -135,7 +135,7 @@ private slots:
     void returningFromAnotherProgramKeepsTheRows() {
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
+        QVERIFY(UseApportionment(f, [&](ApportionWindow* w) {
             Type(w, 1, QStringLiteral("60000"));
             QApplication::setActiveWindow(nullptr);
             QApplication::setActiveWindow(w);
@@ -150,7 +150,7 @@ private slots:
     void everyEditableRowRunsItsRule() {
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
+        QVERIFY(UseApportionment(f, [&](ApportionWindow* w) {
             Type(w, 1, QStringLiteral("50000"));
             Type(w, 2, QStringLiteral("30000"));
             QCOMPARE(Rows(w), (QStringList{"50000", "30000", "20000.00", "0.00"}));
@@ -168,9 +168,9 @@ private slots:
         f.typeAmount(QStringLiteral("100000"));
         QStringList rowsAtMessage;
         f.boxes.onBox = [&](const ShownBox&) {
-            rowsAtMessage = Rows(f.form->findChild<Tfrmfen*>());
+            rowsAtMessage = Rows(f.form->findChild<ApportionWindow*>());
         };
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
+        QVERIFY(UseApportionment(f, [&](ApportionWindow* w) {
             Type(w, 1, QStringLiteral("200000"));
             QCOMPARE(f.boxes.texts(), QStringList{kShortfall});
             QCOMPARE(f.boxes.boxes[0].kind, BoxKind::Information);
@@ -185,7 +185,7 @@ private slots:
     void clearedRowTakesZeroThenTheRemainder() {
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
+        QVERIFY(UseApportionment(f, [&](ApportionWindow* w) {
             Type(w, 1, QStringLiteral("60000"));
             Row(w, 2)->selectAll();
             QTest::keyClick(Row(w, 2), Qt::Key_Backspace);
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QStringList, rows);
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
+        QVERIFY(UseApportionment(f, [&](ApportionWindow* w) {
             if (row == 2) Type(w, 1, QStringLiteral("60000"));
             Row(w, row)->setText(text);
             QCOMPARE(f.boxes.texts(), boxes);
@@ -245,7 +245,7 @@ private slots:
     void resetRunningIntoABadRowStopsThere() {
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
-        QVERIFY(UseApportionment(f, [&](Tfrmfen* w) {
+        QVERIFY(UseApportionment(f, [&](ApportionWindow* w) {
             Type(w, 1, QStringLiteral("60000"));
             Row(w, 2)->setText(QStringLiteral("x"));
             f.boxes.clear();
@@ -276,7 +276,7 @@ private slots:
         f.typeAmount(QStringLiteral("100000"));
         QString shown;
         QVERIFY(UseApportionment(
-            f, [&](Tfrmfen* w) { shown = w->findChild<QLabel*>(QStringLiteral("LQVD"))->text(); },
+            f, [&](ApportionWindow* w) { shown = w->findChild<QLabel*>(QStringLiteral("LQVD"))->text(); },
             caseName.toLatin1().constData()));
         QCOMPARE(shown, fee);
     }
@@ -284,8 +284,8 @@ private slots:
     void emptyAmountOpensNothing() {
         MainWindowFixture f;
         f.find<QLineEdit>("edtBd")->setText(QStringLiteral("   "));
-        QVERIFY(!UseApportionment(f, [](Tfrmfen*) {}));
-        QVERIFY(!f.form->findChild<Tfrmfen*>()->isVisible());
+        QVERIFY(!UseApportionment(f, [](ApportionWindow*) {}));
+        QVERIFY(!f.form->findChild<ApportionWindow*>()->isVisible());
     }
 };
 

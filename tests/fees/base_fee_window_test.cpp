@@ -25,8 +25,8 @@ namespace {
 
 // Opens the window by its button on the page and runs `use` while it shows;
 // the window is closed afterwards, or after a few seconds should `use` hang.
-bool UseSettingsWindow(MainWindowFixture& f, const std::function<void(TForm2*)>& use) {
-    TForm2* form2 = f.form->findChild<TForm2*>();
+bool UseSettingsWindow(MainWindowFixture& f, const std::function<void(BaseFeeWindow*)>& use) {
+    BaseFeeWindow* form2 = f.form->findChild<BaseFeeWindow*>();
     bool used = false;
     QTimer::singleShot(0, form2, [&] {
         used = true;
@@ -47,11 +47,11 @@ QString Caption(const QString& divorce, const QString& personality) {
            QStringLiteral("元");
 }
 
-QLineEdit* Field(TForm2* form2, const char* name) {
+QLineEdit* Field(BaseFeeWindow* form2, const char* name) {
     return form2->findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-void Confirm(TForm2* form2, const QString& divorce, const QString& personality) {
+void Confirm(BaseFeeWindow* form2, const QString& divorce, const QString& personality) {
     Field(form2, "Edit1")->setText(divorce);
     Field(form2, "Edit2")->setText(personality);
     form2->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"))->click();
@@ -171,7 +171,7 @@ private slots:
         MainWindowFixture f;
         WriteOldFees(f);
         bool closed = false;
-        QVERIFY(UseSettingsWindow(f, [&](TForm2* form2) {
+        QVERIFY(UseSettingsWindow(f, [&](BaseFeeWindow* form2) {
             Confirm(form2, divorce, personality);
             closed = !form2->isVisible();
         }));
@@ -185,7 +185,7 @@ private slots:
     void acceptedValuesRecomputeThePage() {
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("300000"));
-        QVERIFY(UseSettingsWindow(f, [](TForm2* form2) {
+        QVERIFY(UseSettingsWindow(f, [](BaseFeeWindow* form2) {
             QCOMPARE(Field(form2, "Edit1")->text(), QStringLiteral("50"));
             QCOMPARE(Field(form2, "Edit2")->text(), QStringLiteral("100"));
             Confirm(form2, QStringLiteral("120"), QStringLiteral("300"));
@@ -204,7 +204,7 @@ private slots:
     void backStoresNothingAndTheNextOpeningShowsTheFile() {
         MainWindowFixture f;
         WriteOldFees(f);
-        QVERIFY(UseSettingsWindow(f, [](TForm2* form2) {
+        QVERIFY(UseSettingsWindow(f, [](BaseFeeWindow* form2) {
             Field(form2, "Edit1")->setText(QStringLiteral("250"));
             Field(form2, "Edit2")->setText(QStringLiteral("450"));
             form2->findChild<QAbstractButton*>(QStringLiteral("SpeedButton2"))->click();
@@ -212,7 +212,7 @@ private slots:
             QCOMPARE(form2->result(), int(QDialog::Rejected));
         }));
         QCOMPARE(StoredFees(f), QStringLiteral("80/200"));
-        QVERIFY(UseSettingsWindow(f, [](TForm2* form2) {
+        QVERIFY(UseSettingsWindow(f, [](BaseFeeWindow* form2) {
             QCOMPARE(Field(form2, "Edit1")->text(), QStringLiteral("80"));
             QCOMPARE(Field(form2, "Edit2")->text(), QStringLiteral("200"));
         }));
@@ -236,7 +236,7 @@ private slots:
         QFETCH(QString, personality);
         MainWindowFixture f;
         test::WriteGbkFile(f.form->files().baseFeePath(), file);
-        QVERIFY(UseSettingsWindow(f, [&](TForm2* form2) {
+        QVERIFY(UseSettingsWindow(f, [&](BaseFeeWindow* form2) {
             QCOMPARE(Field(form2, "Edit1")->text(), divorce);
             QCOMPARE(Field(form2, "Edit2")->text(), personality);
         }));
@@ -261,7 +261,7 @@ private slots:
         const QString captionBefore = caption->text();
         bool stayedOpen = false;
         QString captionInside;
-        QVERIFY(UseSettingsWindow(f, [&](TForm2* form2) {
+        QVERIFY(UseSettingsWindow(f, [&](BaseFeeWindow* form2) {
             Confirm(form2, QStringLiteral("120"), QStringLiteral("300"));
             stayedOpen = form2->isVisible();
             captionInside = caption->text();
@@ -279,7 +279,7 @@ private slots:
         const QString path = f.form->files().baseFeePath();
         QVERIFY(QDir().mkpath(path));
         bool stayedOpen = false;
-        QVERIFY(UseSettingsWindow(f, [&](TForm2* form2) {
+        QVERIFY(UseSettingsWindow(f, [&](BaseFeeWindow* form2) {
             Confirm(form2, QStringLiteral("120"), QStringLiteral("300"));
             stayedOpen = form2->isVisible();
         }));

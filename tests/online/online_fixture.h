@@ -43,7 +43,7 @@ struct OnlineWindow {
     explicit OnlineWindow(const QString& siteUrl) {
         AppOptions options = TestOptions(dir);
         options.siteUrl = siteUrl;
-        form = std::make_unique<TForm1>(options);
+        form = std::make_unique<MainWindow>(options);
         online = form->findChild<OnlineServices*>();
         online->setLimits(QuickLimits());
     }
@@ -79,7 +79,7 @@ struct OnlineWindow {
 
     QTemporaryDir dir;
     BoxRecorder boxes;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     OnlineServices* online = nullptr;
 };
 

@@ -35,7 +35,7 @@ AppOptions TestOptions(const QTemporaryDir& dir, const Release& release) {
 }
 
 MainWindowFixture::MainWindowFixture(const Release& release, bool show)
-    : form(std::make_unique<TForm1>(TestOptions(dir, release))) {
+    : form(std::make_unique<MainWindow>(TestOptions(dir, release))) {
     if (show) {
         form->show();
         form->activateWindow();
@@ -45,7 +45,7 @@ MainWindowFixture::MainWindowFixture(const Release& release, bool show)
 
 MainWindowFixture::~MainWindowFixture() = default;
 
-void BuildAllPages(TForm1& form) {
+void BuildAllPages(MainWindow& form) {
     QTabWidget* tabs = form.pages();
     for (int i = 0; i < tabs->count(); ++i) static_cast<Page*>(tabs->widget(i))->ensureBuilt();
 }

@@ -33,7 +33,7 @@ public:
 AppOptions TestOptions(const QTemporaryDir& dir, const Release& release = kReleaseV14_2);
 
 // Builds the controls of every page, which otherwise wait for a page's first showing.
-void BuildAllPages(TForm1& form);
+void BuildAllPages(MainWindow& form);
 
 // A main window on a fresh temporary settings folder, shown offscreen.
 struct MainWindowFixture {
@@ -53,7 +53,7 @@ struct MainWindowFixture {
 
     QTemporaryDir dir;
     BoxRecorder boxes;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Writes a settings file (text converted to GBK).
