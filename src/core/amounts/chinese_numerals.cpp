@@ -64,32 +64,30 @@ std::string AmountInChinese(double amount) {
         sign = "负";
         amount = -amount;
     }
-    // Round to the 分 by adding half a 分 and cutting off what lies below it.
-    const double rounded = amount + 0.005;
-    int jiao = 0;
-    int fen = 0;
-    double whole = rounded;
-    if (std::isfinite(rounded)) {
-        whole = std::floor(rounded);
-        const double fraction = rounded - whole;
-        jiao = static_cast<int>(fraction * 10);
-        fen = static_cast<int>(fraction * 100) - 10 * jiao;
-        // Guards against a floating-point hair putting a digit out of 0..9.
-        if (jiao < 0 || jiao > 9) jiao = 0;
-        if (fen < 0 || fen > 9) fen = 0;
-    }
+    if (!std::isfinite(amount)) return sign + DigitsInChinese(FormatGeneral15(amount)) + "元";
+
+    // The 元, 角 and 分 are read from the "0.00" figures of the same amount, so
+    // the two forms of one fee always name the same sum: a fee of 600.005
+    // yuan whose double lies a hair below it still shows 600.01 and 六百元零一分.
+    const std::string figures = FormatFixed2(amount);
+    const std::size_t point = figures.size() - 3;
+    const int jiao = figures[point + 1] - '0';
+    const int fen = figures[point + 2] - '0';
+    // From 10^15 on the whole part takes the exponent form, as it always has.
+    const std::string whole =
+        point <= 15 ? figures.substr(0, point) : FormatGeneral15(std::floor(amount + 0.005));
 
     std::string fractionText;
     if (jiao != 0 || fen != 0) {
         fractionText = kDigitWords[jiao];
         if (jiao != 0) fractionText += "角";
-        if (whole == 0 && jiao == 0) fractionText.clear();  // no 零 right after 零元
+        if (whole == "0" && jiao == 0) fractionText.clear();  // no 零 right after 零元
         if (fen != 0) {
             fractionText += kDigitWords[fen];
             fractionText += "分";
         }
     }
-    return sign + DigitsInChinese(FormatGeneral15(whole)) + "元" + fractionText;
+    return sign + DigitsInChinese(whole) + "元" + fractionText;
 }
 
 std::string AmountText(double amount, bool numerals) {

@@ -14,8 +14,9 @@ inline constexpr std::string_view kNotADigit = "输入含非数字字符!";
 // the two failure texts above.
 std::string DigitsInChinese(std::string_view digits);
 
-// The amount rounded to the 分 and written in numerals; never fails, a failure
-// text of DigitsInChinese ends up inside the result ("输入含非数字字符!元").
+// The amount rounded to the 分 exactly as its "0.00" figures are, and written
+// in numerals; never fails, a failure text of DigitsInChinese ends up inside
+// the result ("输入含非数字字符!元" for 10^20, whose whole part reads "1E20").
 std::string AmountInChinese(double amount);
 
 // Figures ("0.00") or numerals, as a page's "小写"/"大写" choice says.

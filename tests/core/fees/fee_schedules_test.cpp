@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/amounts/chinese_numerals.h"
 #include "core/amounts/number_text.h"
@@ -182,6 +185,131 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundCase{"PaymentOrder20mAbove", PaymentOrderFee, 20000000.01,
                               141800.00005 / 3}),
     test::RowName);
+
+// Fees that are an exact half 分 on paper and whose double lies a hair below
+// it: the figures round them up, and the numerals must name the same sum.
+struct HalfFenCase {
+    const char* name;
+    double (*fee)(double);
+    double amount;
+    const char* figures;
+    const char* numerals;
+};
+
+class HalfFenFeeTest : public testing::TestWithParam<HalfFenCase> {};
+
+TEST_P(HalfFenFeeTest, FiguresAndNumeralsAgree) {
+    const double fee = GetParam().fee(GetParam().amount);
+    EXPECT_EQ(Shown(fee), GetParam().figures);
+    EXPECT_EQ(Shown(fee, true), GetParam().numerals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfFen, HalfFenFeeTest,
+    testing::Values(
+        // 500 + 100 + 1 x 0.5% = 600.005
+        HalfFenCase{"Personality100001", Personality, 100001, "600.01", "六百元零一分"},
+        // 1020 + 1 x 0.5% = 1020.005
+        HalfFenCase{"Preservation100001", PreservationFee, 100001, "1020.01", "一千零二十元零一分"},
+        // 10001 x 1.5% - 100 = 50.015
+        HalfFenCase{"Enforcement10001", EnforcementFee, 10001, "50.02", "五十元零二分"},
+        // (10001 x 2.5% - 200) / 3 = 50.025 / 3 = 16.675
+        HalfFenCase{"PaymentOrder10001", PaymentOrderFee, 10001, "16.68", "一十六元六角八分"}),
+    test::RowName);
+
+TEST(FeeNumerals, FenOfTenCarriesIntoTheJiao) {
+    // Read to 15 digits this double is 0.0950000000000000: one 角, as "0.10" says.
+    EXPECT_EQ(Shown(0.09499999999999999), "0.10");
+    EXPECT_EQ(Shown(0.09499999999999999, true), "零元一角");
+}
+
+// Reads numerals such as "一千零二十元零一分" back into 分, independently of
+// how the program writes them; nothing for a text it cannot read.
+std::optional<std::int64_t> NumeralsInFen(std::string_view text) {
+    constexpr std::string_view kDigits[] = {"零", "一", "二", "三", "四",
+                                            "五", "六", "七", "八", "九"};
+    const auto take = [&text](std::string_view word) {
+        if (!text.starts_with(word)) return false;
+        text.remove_prefix(word.size());
+        return true;
+    };
+    std::int64_t yuan = 0, group = 0, section = 0, fen = 0;
+    int digit = 0;
+    bool inFraction = false;
+    while (!text.empty()) {
+        bool matched = false;
+        for (int d = 0; d < 10 && !matched; ++d)
+            if (take(kDigits[d])) digit = d, matched = true;
+        if (matched) continue;
+        if (take("十"))
+            group += digit * 10, digit = 0;
+        else if (take("百"))
+            group += digit * 100, digit = 0;
+        else if (take("千"))
+            group += digit * 1000, digit = 0;
+        else if (take("万"))
+            section += (group + digit) * 10000, group = digit = 0;
+        else if (take("亿"))
+            yuan = (yuan + section + group + digit) * 100000000, section = group = digit = 0;
+        else if (take("元"))
+            yuan += section + group + digit, digit = 0, inFraction = true;
+        else if (inFraction && take("角"))
+            fen += digit * 10, digit = 0;
+        else if (inFraction && take("分"))
+            fen += digit, digit = 0;
+        else
+            return std::nullopt;
+    }
+    return yuan * 100 + fen;
+}
+
+std::optional<std::int64_t> FiguresInFen(const std::string& figures) {
+    const auto point = figures.find('.');
+    if (point == std::string::npos || figures.size() != point + 3) return std::nullopt;
+    return std::stoll(figures.substr(0, point)) * 100 + std::stoll(figures.substr(point + 1));
+}
+
+TEST(FeeNumerals, ReaderReadsTheLawsExamples) {
+    EXPECT_EQ(NumeralsInFen("一千零二十元零一分"), 102001);
+    EXPECT_EQ(NumeralsInFen("九百九十九亿九千九百九十九万九千九百九十九元"), 9999999999900);
+    EXPECT_EQ(NumeralsInFen("一亿零一万元"), 10001000000);
+    EXPECT_EQ(NumeralsInFen("零元五角"), 50);
+}
+
+// Every whole yuan up to two million, through each schedule, full and
+// halved: the figures and the numerals of a fee always name the same sum.
+struct ScheduleCase {
+    const char* name;
+    double (*fee)(double);
+};
+
+class EveryWholeYuanTest : public testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(EveryWholeYuanTest, FiguresAndNumeralsNameTheSameSum) {
+    int disagreements = 0;
+    for (int yuan = 1; yuan <= 2'000'000; ++yuan) {
+        for (double factor : {1.0, 0.5}) {
+            const double fee = GetParam().fee(yuan) * factor;
+            const std::string figures = AmountText(fee, false);
+            const std::string numerals = AmountText(fee, true);
+            const auto inFigures = FiguresInFen(figures);
+            if (inFigures && inFigures == NumeralsInFen(numerals)) continue;
+            if (++disagreements <= 5)
+                ADD_FAILURE() << yuan << " yuan x " << factor << ": " << figures << " vs "
+                              << numerals;
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FeeNumerals, EveryWholeYuanTest,
+                         testing::Values(ScheduleCase{"Property", PropertyCaseFee},
+                                         ScheduleCase{"Divorce", Divorce},
+                                         ScheduleCase{"Personality", Personality},
+                                         ScheduleCase{"Enforcement", EnforcementFee},
+                                         ScheduleCase{"Preservation", PreservationFee},
+                                         ScheduleCase{"PaymentOrder", PaymentOrderFee}),
+                         test::RowName);
 
 TEST(FeeSchedules, HalvingActsOnFreshFeesOnly) {
     const AcceptanceFees full = ComputeAcceptanceFees(100000, 50, 100, false);
