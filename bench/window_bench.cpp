@@ -53,7 +53,7 @@ private slots:
     void apportionmentRowPair() {
         MainWindowFixture f;
         f.typeAmount(QStringLiteral("100000"));
-        ApportionWindow* window = f.form->shell().frmfen;
+        auto* window = f.form->findChild<ApportionWindow*>();
         window->setCase(QStringLiteral("2300.00"), QStringLiteral("100000"));
         window->show();
         window->FormActivate();
@@ -76,7 +76,7 @@ private slots:
         for (int i = 1; i <= 100; ++i, day = day.addDays(17))
             site += QString::number(i) + QLatin1Char('=') +
                     day.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('\n');
-        test::WriteGbkFile(f.form->shell().files.siteSettingsPath(), site);
+        test::WriteGbkFile(f.form->files().siteSettingsPath(), site);
         f.selectPage(QStringLiteral("日期计算"));
         auto* count = f.find<QLineEdit>("Edit2");
         count->setText(QStringLiteral("93"));
