@@ -18,9 +18,9 @@ const BaseFees kDefaultBaseFees;
 struct AmountCase {
     const char* name;
     const char* text;
-    std::optional<std::string> echo;
+    std::optional<std::string> echo = std::nullopt;
     bool clearsAmount = false;
-    std::optional<std::string> property;  // the first result, when results are written
+    std::optional<std::string> property = std::nullopt;  // the first result, when written
 };
 
 class AmountCheckTest : public testing::TestWithParam<AmountCase> {};
@@ -31,7 +31,9 @@ TEST_P(AmountCheckTest, EchoesAcceptsOrEmptiesTheField) {
     EXPECT_EQ(out.echo, c.echo);
     EXPECT_EQ(out.clearsAmount, c.clearsAmount);
     ASSERT_EQ(out.results.has_value(), c.property.has_value());
-    if (c.property) EXPECT_EQ((*out.results)[0], *c.property);
+    if (c.property) {
+        EXPECT_EQ((*out.results)[0], *c.property);
+    }
     EXPECT_EQ(out.keptFees.has_value(), c.property.has_value());
 }
 
