@@ -26,12 +26,14 @@ double ReadNumber(const QString& text) {
 }  // namespace
 
 ApportionWindow::ApportionWindow(Shell& shell, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags), shell_(shell) {
+    : BuiltOnFirstShow(parent, kFixedDialogFlags), shell_(shell) {
     setObjectName(QStringLiteral("frmfen"));
     setWindowTitle(QStringLiteral("诉讼费负担"));
     setFont(SongTi(13));
     setFixedSize(430, 318);
+}
 
+void ApportionWindow::build() {
     MakeLabel(this, "Label3", QStringLiteral("标的金额"), 20, 18, SongTi(14));
     LBD = MakeLabel(this, "LBD", QString(), 92, 16, SongTi(16, true));
     LBD->setFixedSize(130, 20);
@@ -80,6 +82,7 @@ void ApportionWindow::buildRows(QWidget* box) {
 }
 
 void ApportionWindow::setCase(const QString& feeText, const QString& amountText) {
+    ensureBuilt();
     feeText_ = feeText;
     amountText_ = amountText;
     LQVD->setText(feeText);
@@ -87,7 +90,7 @@ void ApportionWindow::setCase(const QString& feeText, const QString& amountText)
 }
 
 bool ApportionWindow::event(QEvent* event) {
-    const bool result = QDialog::event(event);
+    const bool result = BuiltOnFirstShow::event(event);
     // Coming back from another program is no new activation of this window
     // within the program: the rows keep what the user typed.
     if (activation_.isActivation(event)) FormActivate();
@@ -95,7 +98,7 @@ bool ApportionWindow::event(QEvent* event) {
 }
 
 void ApportionWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    BuiltOnFirstShow::showEvent(event);
     // A fresh opening: nothing left over from an earlier one decides its activation.
     ignoreActivation_ = false;
     activationPending_ = false;

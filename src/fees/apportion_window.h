@@ -10,6 +10,7 @@
 #include <array>
 
 #include "ui/activation.h"
+#include "ui/built_on_show.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,7 @@ class Shell;
 class SpeedButton;
 
 // The form Tfrmfen, object frmfen.
-class ApportionWindow : public QDialog {
+class ApportionWindow : public BuiltOnFirstShow<QDialog> {
     Q_OBJECT
 public:
     explicit ApportionWindow(Shell& shell, QWidget* parent = nullptr);
@@ -37,6 +38,7 @@ public:
     void BitBtn1Click();
 
 protected:
+    void build() override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -40,12 +40,14 @@ QLineEdit* MakeFeeRow(QWidget* box, const FeeRow& names, const QString& caption,
 }  // namespace
 
 BaseFeeWindow::BaseFeeWindow(const SettingsFiles& files, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags), files_(files) {
+    : BuiltOnFirstShow(parent, kFixedDialogFlags), files_(files) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("起算基数设定"));
     setFont(SongTi(13));
     setFixedSize(254, 170);
+}
 
+void BaseFeeWindow::build() {
     auto* box = Make<QGroupBox>(this, "GroupBox1", 10, 6, 234, 110);
     Edit1 = MakeFeeRow(box, {"Edit1", "Label1", "Label2"}, QStringLiteral("离婚案件"),
                        QStringLiteral("(50-300)"), 16);
@@ -64,6 +66,7 @@ BaseFeeWindow::BaseFeeWindow(const SettingsFiles& files, QWidget* parent)
 }
 
 void BaseFeeWindow::fill(const BaseFees& fees) {
+    ensureBuilt();
     Edit1->setText(QString::number(fees.divorce));
     Edit2->setText(QString::number(fees.personality));
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "fees/base_fee_file.h"
+#include "ui/built_on_show.h"
 #include "ui/settings_files.h"
 
 class QLineEdit;
@@ -15,7 +16,7 @@ namespace lumtar {
 class SpeedButton;
 
 // The form TForm2, object Form2.
-class BaseFeeWindow : public QDialog {
+class BaseFeeWindow : public BuiltOnFirstShow<QDialog> {
     Q_OBJECT
 public:
     explicit BaseFeeWindow(const SettingsFiles& files, QWidget* parent = nullptr);
@@ -30,6 +31,9 @@ public:
 signals:
     // New base fees are in the file; the caption shows them as the user typed them.
     void baseFeesStored(const QString& caption);
+
+protected:
+    void build() override;
 
 private:
     SettingsFiles files_;

@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 
 namespace lumtar {
@@ -40,9 +41,17 @@ void ClickLabel::leaveEvent(QEvent* event) {
 }
 
 namespace {
-QFont CjkFont(const QStringList& families, int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies(families);
+// The first of the families the system has, or the first named when it has
+// none. Naming one installed family spares the font system a search through
+// every missing name (宋体 on a system without it) for each size and script.
+QString InstalledFamily(const QStringList& families) {
+    for (const QString& family : families)
+        if (QFontDatabase::hasFamily(family)) return family;
+    return families.front();
+}
+
+QFont CjkFont(const QString& family, int pixelSize, bool bold) {
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -51,19 +60,20 @@ QFont CjkFont(const QStringList& families, int pixelSize, bool bold) {
 }  // namespace
 
 QFont SongTi(int pixelSize, bool bold) {
+    static const QString family =
+        InstalledFamily({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                         QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
     // 宋体 has a single face and is drawn bold by emboldening it, so the regular
     // face serves for bold too: the look of 宋体, and one font file to load.
-    QFont font = CjkFont({QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                          QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")},
-                         pixelSize, bold);
+    QFont font = CjkFont(family, pixelSize, bold);
     font.setStyleName(QStringLiteral("Regular"));
     return font;
 }
 
 QFont HeiTi(int pixelSize, bool bold) {
-    return CjkFont(
-        {QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")},
-        pixelSize, bold);
+    static const QString family = InstalledFamily(
+        {QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
+    return CjkFont(family, pixelSize, bold);
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
