@@ -21,6 +21,9 @@ STARTUP_RUNS = int(os.environ.get("LUMTAR_STARTUP_RUNS", "15"))
 CORE_BUDGET_US = 5.0
 SEGMENTED_BUDGET_US = 20.0
 KEYSTROKE_BUDGET_US = 1000.0
+# Start-up against the minimal Qt program: time and peak memory ratios.
+STARTUP_TIME_RATIO = 1.5
+STARTUP_MEMORY_RATIO = 1.3
 
 
 def machine():
@@ -125,8 +128,8 @@ def main():
     ]
     for area, name, us, budget in rows:
         lines.append(f"| {area} | {name} | {us:.3f} µs | < {budget:g} µs | {verdict(us < budget)} |")
-    lines.append(f"| start-up | time: qvd {t_l:.1f} ms vs minimal Qt {t_m:.1f} ms | ratio {t_l / t_m:.2f} | ≤ 2 | {verdict(t_l <= 2 * t_m)} |")
-    lines.append(f"| start-up | peak memory: qvd {m_l:.1f} MiB vs minimal Qt {m_m:.1f} MiB | ratio {m_l / m_m:.2f} | ≤ 1.5 | {verdict(m_l <= 1.5 * m_m)} |")
+    lines.append(f"| start-up | time: qvd {t_l:.1f} ms vs minimal Qt {t_m:.1f} ms | ratio {t_l / t_m:.2f} | ≤ {STARTUP_TIME_RATIO:g} | {verdict(t_l <= STARTUP_TIME_RATIO * t_m)} |")
+    lines.append(f"| start-up | peak memory: qvd {m_l:.1f} MiB vs minimal Qt {m_m:.1f} MiB | ratio {m_l / m_m:.2f} | ≤ {STARTUP_MEMORY_RATIO:g} | {verdict(m_l <= STARTUP_MEMORY_RATIO * m_m)} |")
     lines += [
         "",
         "Notes:",
