@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/dates/calendar_period.h"
 #include "core/dates/civil_date.h"
@@ -16,8 +17,6 @@ namespace lumtar {
 // one year, one to three years, three to five years, over five years.
 enum class TermTier { UpToSixMonths, UpToOneYear, UpToThreeYears, UpToFiveYears, OverFiveYears };
 inline constexpr int kTermTierCount = 5;
-// Adjustments known to the newest release; an older release carries fewer.
-inline constexpr int kAllRateRows = 34;
 // The first adjustment in the table: no interest is computed from an earlier day.
 inline constexpr CivilDate kFirstRateDate{1991, 4, 21};
 
@@ -26,22 +25,26 @@ struct RateRow {
     std::array<double, kTermTierCount> percentPerYear;  // by term tier
 };
 
-// The table as one release carries it: its first `rowCount` adjustments.
-// Rows are numbered from 1; row k is in force from its adjustment day up to
-// the day before the next adjustment, and the last row has no end.
+// The table as one release carries it: the first `rowCount` of the
+// compiled-in adjustments (CompiledBenchmarkRows), then any later ones a site
+// file adds. Rows are numbered from 1; row k is in force from its adjustment
+// day up to the day before the next adjustment, and the last row has no end.
 class BenchmarkRates {
 public:
-    // Throws std::invalid_argument unless 1 <= rowCount <= kAllRateRows.
+    // Throws std::invalid_argument unless 1 <= rowCount <= the compiled rows.
     explicit BenchmarkRates(int rowCount);
+    // `later` must follow those rows in strictly increasing date order (the
+    // site-file reader checks it); std::invalid_argument otherwise.
+    BenchmarkRates(int rowCount, std::span<const RateRow> later);
 
-    int latestRow() const { return rowCount_; }
-    std::span<const RateRow> rows() const;
+    int latestRow() const { return static_cast<int>(rows_.size()); }
+    std::span<const RateRow> rows() const { return rows_; }
     // Throw std::out_of_range for a row outside 1..latestRow() or a bad tier.
     const CivilDate& adjustedOn(int row) const;
     double percentPerYear(int row, TermTier tier) const;
 
 private:
-    int rowCount_;
+    std::vector<RateRow> rows_;
 };
 
 // The row in force on the day (1..latestRow), or 0 before kFirstRateDate.

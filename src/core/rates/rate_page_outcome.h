@@ -1,8 +1,9 @@
 #pragma once
 // What one recomputation of the interest or the damages page writes, so that
 // the whole text of a page is computed without a window. The page applies it
-// in field order: interval, echo, message box, emptying the result box and
-// the segment list, the new lines and segments, and last the conversion error.
+// in field order: the rate-data captions, interval, echo, message box,
+// emptying the result box and the segment list, the new lines and segments,
+// and last the conversion error.
 
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ inline constexpr std::string_view kResultRule = " ------------------------------
 inline constexpr std::string_view kSegmentHeading = "     分段明细：";
 
 struct RatePageOutcome {
+    // Current-law edition only: how far the rate data holds ("利率数据截至…"),
+    // and beside it the refusal of a malformed site section, or "".
+    std::optional<std::string> rateData;
+    std::optional<std::string> rateDataNote;
     std::string interval;                        // always written
     std::optional<std::string> echo;             // amount echo; "" empties it
     std::optional<std::string> message;          // a message box

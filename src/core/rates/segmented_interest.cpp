@@ -1,5 +1,6 @@
 #include "core/rates/segmented_interest.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/amounts/number_text.h"
@@ -12,14 +13,15 @@ constexpr double kOne360th = 1.0 / 360;
 
 enum class Piece { Single, First, Middle, Last };
 
-std::string EntryText(Piece piece, double percent, const CivilDate& from, const CivilDate& to,
-                      const Period& length, double amount) {
+std::string EntryText(Piece piece, std::string_view name, double percent, const CivilDate& from,
+                      const CivilDate& to, const Period& length, double amount) {
     const bool single = piece == Piece::Single;
     std::string text;
     text.reserve(128);
     // A blank line sets the pieces apart from the heading above them.
     if (single || piece == Piece::First) text += '\n';
-    text += "     基准利率";
+    text += "     ";
+    text += name;
     text += FormatFixed2(percent);
     text += single ? "计算期间 " : "计算期间";
     text += Yyyymmdd(from);
@@ -37,7 +39,7 @@ std::string EntryText(Piece piece, double percent, const CivilDate& from, const 
 }  // namespace
 
 double BankYearInterest(double amount, double percentPerYear, const Period& length,
-                        int multiplier) {
+                        double multiplier) {
     const double r = percentPerYear * 0.01;
     const double perBankYear =
         r * length.years + r * kOneTwelfth * length.months + r * kOne360th * length.days;
@@ -45,27 +47,46 @@ double BankYearInterest(double amount, double percentPerYear, const Period& leng
 }
 
 SegmentedTotal SegmentedInterest(const BenchmarkRates& rates, double amount, const CivilDate& start,
-                                 const CivilDate& end, TermTier tier, int multiplier) {
-    if (start < kFirstRateDate || end < start)
-        throw std::invalid_argument("segmented interest needs a start from " +
-                                    Yyyymmdd(kFirstRateDate) + " and not after the end");
-    const int s = RatePeriodOf(rates, start);
-    const int e = RatePeriodOf(rates, end);
+                                 const CivilDate& end, TermTier tier, double multiplier) {
+    std::vector<RateStep> steps;
+    steps.reserve(rates.rows().size());
+    for (const RateRow& row : rates.rows())
+        steps.push_back(
+            {row.adjustedOn, row.percentPerYear.at(static_cast<std::size_t>(tier)), "基准利率"});
+    return SegmentedOverSteps(steps, amount, start, end, multiplier);
+}
+
+SegmentedTotal SegmentedOverSteps(std::span<const RateStep> steps, double amount,
+                                  const CivilDate& start, const CivilDate& end, double multiplier) {
+    if (steps.empty() || start < steps.front().from || end < start)
+        throw std::invalid_argument("segmented interest needs a start from the first rate");
+    // The steps in force on the start and on the end day (1-based).
+    const auto inForce = [&](const CivilDate& day) {
+        return static_cast<int>(std::upper_bound(steps.begin(), steps.end(), day,
+                                                 [](const CivilDate& d, const RateStep& step) {
+                                                     return d < step.from;
+                                                 }) -
+                                steps.begin());
+    };
+    const int s = inForce(start);
+    const int e = inForce(end);
 
     SegmentedTotal result;
     for (int k = s; k <= e; ++k) {
+        const RateStep& step = steps[static_cast<std::size_t>(k - 1)];
         // Neighbouring pieces share their boundary day; each length counts it once.
-        const CivilDate& from = k == s ? start : rates.adjustedOn(k);
-        const CivilDate& to = k == e ? end : rates.adjustedOn(k + 1);
+        const CivilDate& from = k == s ? start : step.from;
+        const CivilDate& to = k == e ? end : steps[static_cast<std::size_t>(k)].from;
         const Piece piece = s == e   ? Piece::Single
                             : k == s ? Piece::First
                             : k == e ? Piece::Last
                                      : Piece::Middle;
         const Period length = CalendarPeriod(from, to);
-        const double percent = rates.percentPerYear(k, tier);
-        const double pieceAmount = BankYearInterest(amount, percent, length, multiplier);
+        const double pieceAmount =
+            BankYearInterest(amount, step.percentPerYear, length, multiplier);
         result.total += pieceAmount;
-        result.entries.push_back(EntryText(piece, percent, from, to, length, pieceAmount));
+        result.entries.push_back(
+            EntryText(piece, step.name, step.percentPerYear, from, to, length, pieceAmount));
     }
     return result;
 }

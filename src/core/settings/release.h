@@ -8,15 +8,17 @@
 namespace lumtar {
 
 // The replicas compute as the law stood when they were released; the
-// current-law edition follows the law in force today.
+// current-law edition follows the law in force today: on its rate pages the
+// 2014 rule for delayed performance, the LPR, and rate data the site file
+// extends.
 enum class Edition { Replica, CurrentLaw };
 
 struct Release {
     std::string_view name;             // "V14.2"
     std::string_view caption;          // window caption
-    int rateRows;                      // rows of the benchmark-rate table in force
-    std::string_view latestRateLabel;  // caption under the interest page's pickers
-    std::string_view latestRateLine;   // working line naming the latest adjustment
+    int rateRows;                      // compiled-in rows of the benchmark-rate table in force
+    std::string_view latestRateLabel;  // caption under the interest page's pickers (replicas)
+    std::string_view latestRateLine;   // working line naming the latest adjustment (replicas)
     bool benchmarkDamagesOption;       // damages at the benchmark rate
     std::string_view damagesHeading;   // heading of the damages page's rate options
     std::string_view copyright;        // bottom-strip copyright line
@@ -50,9 +52,9 @@ inline constexpr Release kReleaseV13{
 inline constexpr Release kReleaseLumtar{
     "现行版",
     "Lumtar现行版   计算结果仅供参考 ",
-    34,
-    "最新收录利率2012年7月6日",
-    " 最新基准利率调整日期：2012年7月6日",
+    40,  // every adjustment, to the last one of 2015-10-24
+    "",  // the rate pages say how far their rate data holds instead
+    "",
     true,
     "利率选项:",
     "©Orvane 2026 现行版",

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/rates/compiled_rates.h"
+#include "core/settings/release.h"
 #include "core/support/named_rows.h"
 
 namespace lumtar {
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Adjustments, RatePeriodOfTest,
                          test::RowName);
 
 TEST(BenchmarkRatesTest, HoldsTheBanksRates) {
-    const BenchmarkRates rates(kAllRateRows);
+    const BenchmarkRates rates(34);
     EXPECT_EQ(rates.latestRow(), 34);
     EXPECT_DOUBLE_EQ(rates.percentPerYear(34, TermTier::UpToSixMonths), 5.60);
     EXPECT_DOUBLE_EQ(rates.percentPerYear(1, TermTier::OverFiveYears), 9.72);
@@ -63,7 +65,7 @@ TEST(BenchmarkRatesTest, HoldsTheBanksRates) {
 }
 
 TEST(BenchmarkRatesTest, RowsAreInStrictDateOrderFromTheFirstDate) {
-    const auto rows = BenchmarkRates(kAllRateRows).rows();
+    const auto rows = BenchmarkRates(34).rows();
     EXPECT_EQ(rows.front().adjustedOn, kFirstRateDate);
     EXPECT_TRUE(std::adjacent_find(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
                     return !(a.adjustedOn < b.adjustedOn);
@@ -79,10 +81,59 @@ TEST(BenchmarkRatesTest, OlderReleaseEndsWithJuly2011) {
     EXPECT_THROW(v13.percentPerYear(33, TermTier::UpToSixMonths), std::out_of_range);
 }
 
+// The bank's last adjustments, after release V14.2: from 2014-11-22 it quoted
+// one rate up to one year and one from one to five years, so columns repeat.
+TEST(BenchmarkRatesTest, CompiledTableRunsToTheLastAdjustmentOf2015) {
+    const auto compiled = CompiledBenchmarkRows();
+    ASSERT_EQ(compiled.size(), 40u);
+    const BenchmarkRates all(40);
+    struct Row {
+        int row;
+        CivilDate on;
+        std::array<double, kTermTierCount> percent;
+    };
+    const Row later[] = {
+        {35, {2014, 11, 22}, {5.60, 5.60, 6.00, 6.00, 6.15}},
+        {36, {2015, 3, 1}, {5.35, 5.35, 5.75, 5.75, 5.90}},
+        {37, {2015, 5, 11}, {5.10, 5.10, 5.50, 5.50, 5.65}},
+        {38, {2015, 6, 28}, {4.85, 4.85, 5.25, 5.25, 5.40}},
+        {39, {2015, 8, 26}, {4.60, 4.60, 5.00, 5.00, 5.15}},
+        {40, {2015, 10, 24}, {4.35, 4.35, 4.75, 4.75, 4.90}},
+    };
+    for (const Row& r : later) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(all.adjustedOn(r.row), r.on);
+        EXPECT_EQ(all.rows()[static_cast<std::size_t>(r.row - 1)].percentPerYear, r.percent);
+        EXPECT_EQ(RatePeriodOf(all, r.on), r.row);
+        EXPECT_EQ(RatePeriodOf(all, AddDays(r.on, -1)), r.row - 1);
+    }
+    EXPECT_EQ(RatePeriodOf(all, {2019, 8, 20}), 40);  // no adjustment followed
+}
+
+// Each program takes the head of the one compiled table.
+TEST(BenchmarkRatesTest, EachReleaseTakesItsRows) {
+    EXPECT_EQ(kReleaseV13.rateRows, 32);
+    EXPECT_EQ(kReleaseV14_2.rateRows, 34);
+    EXPECT_EQ(static_cast<std::size_t>(kReleaseLumtar.rateRows), CompiledBenchmarkRows().size());
+    EXPECT_EQ(BenchmarkRates(kReleaseV14_2.rateRows).rows().back().adjustedOn,
+              (CivilDate{2012, 7, 6}));
+}
+
+TEST(BenchmarkRatesTest, LaterRowsFollowTheCompiledOnes) {
+    const RateRow later[] = {{{2027, 1, 1}, {4.00, 4.00, 4.50, 4.50, 4.60}}};
+    const BenchmarkRates extended(40, later);
+    EXPECT_EQ(extended.latestRow(), 41);
+    EXPECT_DOUBLE_EQ(extended.percentPerYear(41, TermTier::OverFiveYears), 4.60);
+    EXPECT_EQ(RatePeriodOf(extended, {2026, 12, 31}), 40);
+    EXPECT_EQ(RatePeriodOf(extended, {2027, 1, 1}), 41);
+    const RateRow early[] = {{{2015, 10, 24}, {1, 1, 1, 1, 1}}};
+    EXPECT_THROW(BenchmarkRates(40, early), std::invalid_argument);
+}
+
 TEST(BenchmarkRatesTest, RefusesRowsAndTiersOutsideTheTable) {
     EXPECT_THROW(BenchmarkRates(0), std::invalid_argument);
-    EXPECT_THROW(BenchmarkRates(35), std::invalid_argument);
-    const BenchmarkRates rates(kAllRateRows);
+    EXPECT_THROW(BenchmarkRates(41), std::invalid_argument);
+    const BenchmarkRates rates(34);
     EXPECT_THROW(rates.percentPerYear(0, TermTier::UpToSixMonths),
                  std::out_of_range);  // before the first date
     EXPECT_THROW(rates.percentPerYear(1, static_cast<TermTier>(5)), std::out_of_range);

@@ -1,0 +1,103 @@
+#include "core/rates/site_rates.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "core/amounts/number_text.h"
+#include "core/settings/ini_text.h"
+
+namespace lumtar {
+namespace {
+
+// Keys compare without regard to case, as the profile routines compare them.
+bool KeyIs(std::string_view key, std::string_view name) {
+    if (key.size() != name.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(key[i])) != name[i]) return false;
+    return true;
+}
+
+// The row number a key such as "12" names: decimal digits without a leading zero.
+std::optional<long long> RowNumber(std::string_view key) {
+    if (key.empty() || key.size() > 10 || key.front() == '0') return std::nullopt;
+    long long n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+    std::vector<std::string_view> items;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        items.push_back(TrimBlanks(text.substr(0, comma)));
+        if (comma == std::string_view::npos) return items;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+SiteRateSection Refused() {
+    SiteRateSection refused;
+    refused.refused = true;
+    return refused;
+}
+
+}  // namespace
+
+SiteRateSection ReadSiteRateSection(const SectionEntries& section, int rateCount,
+                                    const CivilDate& lastCompiled) {
+    // The first value of each key counts, as a lookup of the key finds it.
+    std::optional<std::string_view> num;
+    std::optional<std::string_view> confirmed;
+    for (const auto& [key, value] : section) {
+        if (KeyIs(key, "num") && !num) num = value;
+        if (KeyIs(key, "confirmed") && !confirmed) confirmed = value;
+    }
+
+    SiteRateSection out;
+    if (confirmed) {
+        out.confirmedOn = ParseYyyymmdd(*confirmed);
+        if (!out.confirmedOn) return Refused();
+    }
+    const std::optional<int> count = num ? IniParseInteger(*num) : 0;
+    if (!count || *count < 0) return Refused();
+    // Every row must be there, so a count beyond the keys refuses at once.
+    if (static_cast<std::size_t>(*count) > section.size()) return Refused();
+
+    std::vector<std::optional<std::string_view>> byNumber(static_cast<std::size_t>(*count));
+    for (const auto& [key, value] : section) {
+        const std::optional<long long> n = RowNumber(key);
+        if (!n || *n > *count) continue;
+        auto& slot = byNumber[static_cast<std::size_t>(*n - 1)];
+        if (!slot) slot = value;
+    }
+
+    CivilDate last = lastCompiled;
+    for (const std::optional<std::string_view>& value : byNumber) {
+        if (!value) return Refused();
+        const std::vector<std::string_view> items = SplitAtCommas(*value);
+        const std::optional<CivilDate> from = ParseYyyymmdd(items.front());
+        if (!from) return Refused();
+        // History the program already carries.
+        if (*from <= lastCompiled) continue;
+        if (*from <= last || items.size() != static_cast<std::size_t>(rateCount) + 1)
+            return Refused();
+        SiteRateRow row{*from, {}};
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            // Written out in full: "3.4e", which a clerk's field reads while typing, is no rate.
+            const std::optional<double> rate =
+                items[i].empty() || !std::isdigit(static_cast<unsigned char>(items[i].back()))
+                    ? std::nullopt
+                    : ParseFloat(items[i]);
+            if (!rate || !(*rate > 0 && *rate < 100)) return Refused();
+            row.percentPerYear.push_back(*rate);
+        }
+        last = *from;
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+}  // namespace lumtar
