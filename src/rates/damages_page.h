@@ -30,19 +30,26 @@ private:
     void Button3Click();
     void SpeedButton10Click();
     DamagesRate checkedRate() const;
+    // Today's rules: the loan-rate option with its multiple, the four-times-LPR note.
+    bool currentLaw() const;
+    DamagesRate fourthOption() const;
 
     Shell& shell_;
     BenchmarkRates rates_;
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
     QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;  // the benchmark option; absent in release V13
+    QRadioButton* RadioButton6 = nullptr;  // the fourth option; absent in release V13
     QLineEdit* Edit4 = nullptr;
     QDateEdit* DateTimePicker2 = nullptr;
     QDateEdit* DateTimePicker3 = nullptr;
     QLabel* jiange = nullptr;
     QPushButton* Button3 = nullptr;
     QPlainTextEdit* Memo4 = nullptr;
+    // The current-law edition's additions.
+    QLineEdit* multiple_ = nullptr;  // the loan rate's multiple ("倍数")
+    QLabel* rateData_ = nullptr;
+    QLabel* rateDataNote_ = nullptr;
 };
 
 }  // namespace lumtar

@@ -33,13 +33,16 @@ private:
     void Button4Click();
     void DateTimePickerstartChange();
     void DateTimePickerendChange();
+    // Today's rule for delays from 2014-08-01, with the rate data the site file extends.
+    bool currentLaw() const;
 
     Shell& shell_;
     BenchmarkRates rates_;
     QDateEdit* DateTimePickerstart = nullptr;
     QDateEdit* DateTimePickerend = nullptr;
     QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* Label4 = nullptr;         // the latest rate, or how far the rate data holds
+    QLabel* rateDataNote_ = nullptr;  // current-law edition: a site section refused
     QPushButton* Button4 = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 
 #include "core/amounts/number_text.h"
+#include "core/rates/compiled_rates.h"
+#include "core/rates/current_rates.h"
 #include "ui/message_box.h"
 #include "ui/shell.h"
 #include "ui/widgets.h"
@@ -35,6 +37,10 @@ void ShowFromTop(QPlainTextEdit* box) {
 
 void ApplyOutcome(const RatePageOutcome& outcome, const RatePageControls& controls, Shell& shell,
                   QWidget* owner) {
+    if (outcome.rateData && controls.rateData)
+        controls.rateData->setText(QString::fromStdString(*outcome.rateData));
+    if (outcome.rateDataNote && controls.rateDataNote)
+        controls.rateDataNote->setText(QString::fromStdString(*outcome.rateDataNote));
     controls.interval->setText(QString::fromStdString(outcome.interval));
     if (outcome.echo) shell.showEcho(QString::fromStdString(*outcome.echo));
     if (outcome.message) ShowMessage(owner, QString::fromStdString(*outcome.message));
@@ -49,6 +55,18 @@ void ApplyOutcome(const RatePageOutcome& outcome, const RatePageControls& contro
     AppendLines(controls.results, outcome.lines);
     if (!outcome.lines.empty()) ShowFromTop(controls.results);
     if (outcome.conversionError) throw ConversionError(*outcome.conversionError);
+}
+
+RateDataLabels MakeRateDataLabels(QWidget* parent, const char* captionName, const char* noteName,
+                                  const QFont& font, int left, int top, int noteLeft) {
+    // The caption names the compiled-in data until the first recomputation reads the site file.
+    auto* caption =
+        MakeLabel(parent, captionName, ToQString(RateDataCaption(CompiledRatesConfirmedOn())), left,
+                  top, font);
+    auto* note = MakeLabel(parent, noteName, QString(), noteLeft, top, font);
+    note->resize(200, 16);
+    SetTextColor(note, colors::kRed);
+    return {caption, note};
 }
 
 QPlainTextEdit* MakeResultBox(QWidget* parent, const char* name, const QStringList& lines, int left,

@@ -7,6 +7,7 @@
 
 #include "core/rates/rate_page_outcome.h"
 
+class QFont;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -16,16 +17,28 @@ namespace lumtar {
 class Shell;
 
 // The page's own controls an outcome is written to; the echo and the segment
-// list belong to the main window.
+// list belong to the main window. The rate-data labels exist only in the
+// current-law edition.
 struct RatePageControls {
     QLabel* interval;
     QPlainTextEdit* results;
+    QLabel* rateData = nullptr;
+    QLabel* rateDataNote = nullptr;
 };
 
 // Writes the outcome in order; a conversion error is raised last, as the
 // ConversionError that the standard error box reports.
 void ApplyOutcome(const RatePageOutcome& outcome, const RatePageControls& controls, Shell& shell,
                   QWidget* owner);
+
+// The current-law edition's caption of how far the rate data holds, and the
+// red note beside it that a malformed site section was ignored (empty until then).
+struct RateDataLabels {
+    QLabel* caption;
+    QLabel* note;
+};
+RateDataLabels MakeRateDataLabels(QWidget* parent, const char* captionName, const char* noteName,
+                                  const QFont& font, int left, int top, int noteLeft);
 
 // A read-only result box on the button face, with its opening text.
 QPlainTextEdit* MakeResultBox(QWidget* parent, const char* name, const QStringList& lines, int left,
