@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """Builds the files the maker's web server hands to Lumtar.
 
-server/qvd/set.rar  the site settings file: version, rotating links and the
-                    official lists of days off and of working weekend days
+server/qvd/set.rar  the site settings file: version, rotating links, the
+                    official lists of days off and of working weekend days,
+                    and the lending rates the current-law edition extends
+                    its compiled-in tables with
 server/chk.rar      the check file: online features on, and the same version
 
 Both are INI text in GBK with Windows line ends (the ".rar" ending is
 historical; nothing is packed). The day lists come from
 data/holidays-cn.csv (date,is_off_day,name): is_off_day 1 is a day
 off, listed under [holiday]; 0 is a weekend day worked, under [notholiday].
+The rates come from data/benchmark-rates.csv and data/lpr.csv, the whole
+history under [benchmark] and [lpr] as "yyyyMMdd,rate,..." with the day the
+LPR was last confirmed; the program skips the rows it already carries.
 
 Raise --version whenever the lists or links change: a program whose local
 copy has another version downloads the new file at its next check.
@@ -19,6 +24,9 @@ import csv
 import datetime
 import pathlib
 import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import rate_data  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DEFAULT_CSV = ROOT / "data" / "holidays-cn.csv"
@@ -54,12 +62,22 @@ def day_section(name, days):
     return lines
 
 
-def site_settings(version, off_days, work_days):
+def rate_section(name, rows, confirmed):
+    lines = [f"[{name}]", f"num={len(rows)}"]
+    lines += [f"{i}={day.strftime('%Y%m%d')},{','.join(rates)}"
+              for i, (day, rates) in enumerate(rows, start=1)]
+    lines.append(f"confirmed={confirmed.strftime('%Y%m%d')}")
+    return lines
+
+
+def site_settings(version, off_days, work_days, benchmark, lpr):
     lines = ["[ad]", f"num={version}", f"total={len(LINKS)}"]
     for i, (http, name, about) in enumerate(LINKS, start=1):
         lines += [f"[{i}]", f"http={http}", f"name={name}", f"about={about}"]
     lines += day_section("holiday", off_days)
     lines += day_section("notholiday", work_days)
+    lines += rate_section("benchmark", benchmark, rate_data.LPR_CONFIRMED)
+    lines += rate_section("lpr", lpr, rate_data.LPR_CONFIRMED)
     return lines
 
 
@@ -80,9 +98,12 @@ def main(argv):
     args = parser.parse_args(argv)
 
     off_days, work_days = read_days(args.csv)
-    write_gbk(args.out / "qvd" / "set.rar", site_settings(args.version, off_days, work_days))
+    benchmark, lpr = rate_data.benchmark_rows(), rate_data.lpr_rows()
+    write_gbk(args.out / "qvd" / "set.rar",
+              site_settings(args.version, off_days, work_days, benchmark, lpr))
     write_gbk(args.out / "chk.rar", check_file(args.version))
-    print(f"version {args.version}: {len(off_days)} days off, {len(work_days)} working weekend days")
+    print(f"version {args.version}: {len(off_days)} days off, {len(work_days)} working weekend days,"
+          f" {len(benchmark)} benchmark and {len(lpr)} LPR rows")
     return 0
 
 

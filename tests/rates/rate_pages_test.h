@@ -1,5 +1,6 @@
 #pragma once
-// The interest and damages pages through the real main window, in both releases.
+// The interest and damages pages through the real main window, in both
+// releases and in the current-law edition.
 
 #include <QDateEdit>
 #include <QLabel>
@@ -23,7 +24,8 @@ inline QString Joined(const QStringList& lines) {
 
 // The main window on one of the two rate pages, its shared controls at hand.
 struct RatePage {
-    RatePage(bool v13, const char* caption) : f(ReleaseOf(v13)) {
+    RatePage(bool v13, const char* caption) : RatePage(ReleaseOf(v13), caption) {}
+    RatePage(const Release& release, const char* caption) : f(release) {
         f.selectPage(QString::fromUtf8(caption));
         f.boxes.clear();
     }
@@ -40,6 +42,10 @@ struct RatePage {
     QLabel* echo = f.find<QLabel>("Label24");
     // The segment list the page left behind, as one text.
     QString segments() const { return Joined(f.form->segmentList()); }
+    // Writes the site settings file the rate pages read at every recomputation.
+    void writeSiteFile(const QString& text) const {
+        WriteGbkFile(f.form->files().siteSettingsPath(), text);
+    }
 };
 
 }  // namespace lumtar::test
