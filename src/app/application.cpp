@@ -29,10 +29,15 @@ public:
 
 }  // namespace
 
+void NameApplication() {
+    QApplication::setApplicationName(QStringLiteral("Lumtar"));
+    // No display name apart from the name: the platform would append it to
+    // every title bar ("… — Lumtar"), and the captions are the windows' own.
+}
+
 int RunLumtar(int argc, char** argv, const Release& release) {
     LumtarApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumtar"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumtar"));
+    NameApplication();
     try {
         AppOptions options;
         options.release = &release;

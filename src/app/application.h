@@ -5,6 +5,10 @@
 
 namespace lumtar {
 
+// Names the application "Lumtar": the taskbar text and the caption of every
+// message box. Each window's title bar shows its own caption alone.
+void NameApplication();
+
 // Initialises the application, titles it "Lumtar", creates the main window
 // and runs the message loop until it closes. Returns 0.
 int RunLumtar(int argc, char** argv, const Release& release);
