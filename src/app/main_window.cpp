@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/about_page.h"
+#include "app/amount_field.h"
 #include "app/measures_page.h"
 #include "core/amounts/number_text.h"
 #include "dates/date_page.h"
@@ -104,7 +105,7 @@ void MainWindow::buildAmountPanel() {
         MakeLabel(Panel6, "Label33", QStringLiteral("标的金额"), 16, 12, SongTi(15, true));
     SetTextColor(label33, colors::kNavy);
 
-    edtBd = Make<QLineEdit>(Panel6, "edtBd", 97, 6, 111, 25);
+    edtBd = Make<AmountField>(Panel6, "edtBd", 97, 6, 111, 25);
     edtBd->setFont(SongTi(17, true));
     edtBd->setMaxLength(11);
     edtBd->setAccessibleName(QStringLiteral("标的金额"));
