@@ -116,9 +116,8 @@ void MainWindow::buildAmountPanel() {
     SetTextColor(label8, colors::kNavy);
 
     Label24 = MakeLabel(Panel6, "Label24", QString(), 252, 12, SongTi(15));
-    Label24->setFixedSize(300, 18);
 
-    auto* Image4 = Make<ClickLabel>(Panel6, "Image4", 560, 6, 24, 23);
+    Image4 = Make<ClickLabel>(Panel6, "Image4", 560, 6, 24, 23);
     Image4->setPixmap(CalculatorIcon(QSize(24, 23)));
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("打开计算器"));
@@ -256,6 +255,10 @@ void MainWindow::clearAmount() {
 
 void MainWindow::showEcho(const QString& text) {
     Label24->setText(text);
+    Label24->adjustSize();  // as wide as its text: no amount is cut short
+    // The echo of an amount in the tens of billions reaches the calculator
+    // icon, which steps aside while it does, so every character reads.
+    Image4->setVisible(Label24->geometry().right() < Image4->geometry().left());
 }
 
 void MainWindow::copyToClipboard(const QString& text) {

@@ -89,6 +89,7 @@ private:
     ClickLabel* Image3 = nullptr;
     QLineEdit* edtBd = nullptr;
     QLabel* Label24 = nullptr;
+    ClickLabel* Image4 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     AcceptanceFeePage* acceptancePage_ = nullptr;
     ClickLabel* Label32 = nullptr;
