@@ -2,12 +2,21 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include "ui/artwork.h"
 #include "ui/widgets.h"
 
 namespace lumtar {
+
+namespace {
+// The ten lines of the text fill the box at 17 px apart, a little more than
+// the 13 px characters need; a CJK face's own, taller line would push the
+// last line out of the box.
+constexpr int kAboutLineHeight = 17;
+}  // namespace
 
 AboutPage::AboutPage(const Release& release, QWidget* parent) : Page(parent), release_(release) {}
 
@@ -25,10 +34,11 @@ void AboutPage::build() {
     auto* shape2 = Make<QFrame>(panel4, "Shape2", 56, 40, 382, 1);
     shape2->setFrameShape(QFrame::HLine);
 
-    auto* memo1 = Make<QPlainTextEdit>(panel4, "Memo1", 162, 56, 319, 185);
+    auto* memo1 = Make<QTextEdit>(panel4, "Memo1", 162, 56, 319, 185);
     memo1->setReadOnly(true);
+    memo1->setAcceptRichText(false);
     memo1->setFrameShape(QFrame::NoFrame);
-    memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1->setLineWrapMode(QTextEdit::NoWrap);
     memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1->setFont(SongTi(13));
@@ -45,6 +55,11 @@ void AboutPage::build() {
                                        "计算结果仅供参考，以法律文书为准。\n"
                                        "Orvane 原创法律软件")
                             .arg(release));
+    QTextCursor all(memo1->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat lines;
+    lines.setLineHeight(kAboutLineHeight, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(lines);
 }
 
 }  // namespace lumtar

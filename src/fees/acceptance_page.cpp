@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/fees/fee_page_outcome.h"
 #include "fees/base_fee_file.h"
@@ -145,6 +146,9 @@ void AcceptanceFeePage::buildRows(QWidget* panel) {
     Label26 = Make<QLabel>(panel, "Label26", 248, 96, 201, 133);
     Label26->setText(QStringLiteral("50%"));
     Label26->setFont(SongTi(133));
+    // 宋体's half-width figures just fill the box; a face with wider ones
+    // widens it to the right, so the "%" is never clipped.
+    Label26->resize(std::max(Label26->width(), Label26->sizeHint().width()), Label26->height());
     SetTextColor(Label26, Label26->palette().color(QPalette::ToolTipBase));
     Label26->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label26->hide();
