@@ -197,7 +197,19 @@ void DatePage::showInCalendar(const QDate& date) {
     MonthCalendar1->setCurrentPage(date.year(), date.month());
 }
 
+void DatePage::showRefusalOnTop(bool refused) {
+    // The weekday and the mark keep their texts under a refusal; the refusal
+    // covers them, on the light colour the page is drawn in, and reads whole.
+    Label2->setBackgroundRole(QPalette::Base);
+    Label2->setAutoFillBackground(refused);
+    if (refused)
+        Label2->raise();
+    else
+        Label2->stackUnder(Label13);
+}
+
 void DatePage::SpeedButton1Click() {
+    showRefusalOnTop(false);  // every count rewrites or blanks the period
     const CountResult result = CountDeadline(ToCivilDate(fromCalendar->date()),
                                              Edit2->text().toStdString(), readHolidayLists());
     if (result.outcome == CountOutcome::Blank) {
@@ -224,6 +236,7 @@ void DatePage::SpeedButton14Click() {
     const Interval interval =
         MeasureInterval(ToCivilDate(fromCalendar->date()), ToCivilDate(GGdate->date()));
     Label2->setText(ToQString(interval.label));
+    showRefusalOnTop(interval.endBeforeStart);
     if (interval.endBeforeStart) return;
     // A new number runs the count, which marks the same day.
     Edit2->setText(QString::number(interval.dayCount));

@@ -42,6 +42,8 @@ private:
     // From the program: never runs the interval.
     void setEndDate(const QDate& date);
     void showInCalendar(const QDate& date);
+    // Label2 above the weekday and the mark while it shows the refusal.
+    void showRefusalOnTop(bool refused);
 
     Shell& shell_;
     QDateEdit* fromCalendar = nullptr;
