@@ -38,9 +38,7 @@ int SpinPosition(long long dayCount) {
 class MonthView : public QCalendarWidget {
 public:
     explicit MonthView(QWidget* parent) : QCalendarWidget(parent) {
-        setLocale(QLocale(QLocale::Chinese, QLocale::China));
-        setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-        setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+        ShowInChinese(this);
         setGridVisible(false);
         QTextCharFormat header;
         header.setForeground(colors::kOlive);
