@@ -179,7 +179,10 @@ void OnlineServices::Timer1Timer() {
     const QString http = text(link.http, siteHost());
     controls_.linkTarget->setText(QString::fromStdString(LinkTarget(http.toStdString())));
     controls_.link->setText(text(link.name, kDefaultLinkName));
-    controls_.link->setToolTip(PlainToolTip(text(link.about, {})));
+    const QString about = text(link.about, {});
+    controls_.link->setToolTip(PlainToolTip(about));
+    // Screen readers would read the tooltip's escaped markup; they get the hint as shown.
+    controls_.link->setAccessibleDescription(about);
     linkCounter_ = NextLinkNumber(linkCounter_, SiteLinkTotal(site));
 }
 
