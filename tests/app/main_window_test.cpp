@@ -2,13 +2,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <array>
 
+#include "app/application.h"
 #include "app/measures_page.h"
 #include "core/amounts/number_text.h"
 #include "support/test_support.h"
@@ -54,6 +58,87 @@ private slots:
         const auto pickers = f.form->findChildren<QDateEdit*>();
         QCOMPARE(pickers.size(), 6);
         for (QDateEdit* picker : pickers) QCOMPARE(picker->date(), today);
+    }
+
+    // Each title bar shows the window's caption and nothing after it, while
+    // the application, and so every message box, is titled "Lumtar".
+    void titleBarsShowTheCaptionsAlone_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("qvd") << 0 << "LumtarV14.2   计算结果仅供参考 ";
+        QTest::newRow("qvd-v13") << 1 << "LumtarV13   计算结果仅供参考 ";
+        QTest::newRow("lumtar") << 2 << "Lumtar现行版   计算结果仅供参考 ";
+    }
+
+    void titleBarsShowTheCaptionsAlone() {
+        QFETCH(int, program);
+        const Release* release = std::array{&kReleaseV14_2, &kReleaseV13, &kReleaseLumtar}[program];
+        NameApplication();
+        QCOMPARE(QGuiApplication::applicationName(), QStringLiteral("Lumtar"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Lumtar"));
+        // A display name of its own is what the platform appends to every
+        // title bar ("… — Lumtar"); unset, it merely follows the name.
+        QGuiApplication::setApplicationName(QStringLiteral("probe"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+        NameApplication();
+
+        MainWindowFixture f(*release);
+        QTEST(f.form->windowTitle(), "caption");
+        QCOMPARE(f.form->findChild<QDialog*>("Form2")->windowTitle(),
+                 QStringLiteral("起算基数设定"));
+        QCOMPARE(f.form->findChild<QDialog*>("frmfen")->windowTitle(),
+                 QStringLiteral("诉讼费负担"));
+        ShowMessage(f.form.get(), QStringLiteral("ok"));
+        QCOMPARE(f.boxes.boxes.at(0).title, QStringLiteral("Lumtar"));
+    }
+
+    // Tab and Shift+Tab bring the caret back where it was with nothing
+    // selected: the next digit extends the amount instead of replacing it.
+    void keyboardFocusSelectsNothingInTheAmount_data() {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void keyboardFocusSelectsNothingInTheAmount() {
+        QFETCH(bool, backwards);
+        MainWindowFixture f;
+        auto* field = f.find<QLineEdit>("edtBd");
+        f.typeAmount(QStringLiteral("1234"));
+        // Leave the field one way and come back the other.
+        QTest::keyClick(field, backwards ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget* neighbour = QApplication::focusWidget();
+        QVERIFY(neighbour && neighbour != field);
+        QTest::keyClick(neighbour, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(field->cursorPosition(), 4);
+        QTest::keyClicks(field, QStringLiteral("5"));
+        QCOMPARE(field->text(), QStringLiteral("12345"));
+        QCOMPARE(f.find<QLabel>("Label24")->text(), QStringLiteral("一万二千三百四十五元"));
+    }
+
+    // The longest echo reads whole: as wide as its text, inside the window,
+    // with nothing drawn over it; the calculator icon steps aside meanwhile.
+    void echoShowsTheWholeAmount() {
+        MainWindowFixture f;
+        auto* echo = f.find<QLabel>("Label24");
+        auto* icon = f.find<QLabel>("Image4");
+        const QString longest = QStringLiteral("九百九十九亿九千九百九十九万九千九百九十九元");
+        f.typeAmount(QStringLiteral("99999999999"));
+        QCOMPARE(echo->text(), longest);
+        QVERIFY(echo->width() >= echo->fontMetrics().horizontalAdvance(longest));
+        QCOMPARE(echo->pos(), QPoint(252, 12));
+        QVERIFY(QRect(QPoint(), f.form->size())
+                    .contains(QRect(echo->mapTo(f.form.get(), QPoint()), echo->size())));
+        QCOMPARE(test::DrawnOver(echo), QWidgetList());
+        QVERIFY(!icon->isVisible());
+
+        QTest::keyClick(f.find<QLineEdit>("edtBd"), Qt::Key_Backspace);
+        QCOMPARE(echo->text(), QStringLiteral("九十九亿九千九百九十九万九千九百九十九元"));
+        QVERIFY(echo->width() >= echo->fontMetrics().horizontalAdvance(echo->text()));
+        QVERIFY(icon->isVisible());
+        QCOMPARE(icon->geometry(), QRect(560, 6, 24, 23));
     }
 
     void baseFeeCaptionFollowsTheFileAtActivation() {
@@ -166,6 +251,59 @@ private slots:
         // The window carries on: the next keystroke is handled as usual.
         f.typeAmount(QStringLiteral("5"));
         QCOMPARE(f.find<QLabel>("Label24")->text(), QStringLiteral("五元"));
+    }
+
+    // All ten lines of the about text lie inside its box.
+    void aboutTextFitsItsBox() {
+        MainWindowFixture f;
+        f.selectPage(QStringLiteral("关于"));
+        auto* memo = f.find<QTextEdit>("Memo1");
+        QCOMPARE(memo->geometry(), QRect(162, 56, 319, 185));
+        QCOMPARE(memo->document()->blockCount(), 10);
+        QVERIFY(memo->document()->toPlainText().endsWith(QStringLiteral("Orvane 原创法律软件")));
+        QVERIFY2(memo->document()->size().height() <= memo->viewport()->height(),
+                 qPrintable(QString::number(memo->document()->size().height())));
+        QVERIFY(memo->document()->size().width() <= memo->viewport()->width());
+    }
+
+    // With the CJK face the set-up installs, no caption of any page or window
+    // is wider than its control, the longest amounts' numerals included.
+    void everyCaptionFitsItsControl_data() {
+        QTest::addColumn<int>("program");
+        QTest::newRow("qvd") << 0;
+        QTest::newRow("qvd-v13") << 1;
+        QTest::newRow("lumtar") << 2;
+    }
+
+    void everyCaptionFitsItsControl() {
+        QFETCH(int, program);
+        MainWindowFixture f(*std::array{&kReleaseV14_2, &kReleaseV13, &kReleaseLumtar}[program]);
+        f.find<QRadioButton>("RBda")->click();
+        f.find<QRadioButton>("RBhalf")->click();  // shows the "50%" mark
+        f.find<QRadioButton>("RadioButton5")->click();
+        f.typeAmount(QStringLiteral("99999999999"));
+        f.selectPage(QStringLiteral("申请费"));
+        QStringList cut;
+        QList<QWidget*> windows{f.form.get()};
+        for (QDialog* dialog : f.form->findChildren<QDialog*>()) windows << dialog;
+        for (QWidget* window : windows) {
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->isHidden() || label->wordWrap() || label->text().isEmpty()) continue;
+                for (const QString& line : label->text().split(QLatin1Char('\n')))
+                    if (label->fontMetrics().horizontalAdvance(line) >
+                        label->contentsRect().width())
+                        cut << label->objectName() + ": " + line;
+            }
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (button->isHidden() || button->text().isEmpty()) continue;
+                const int needed =
+                    qobject_cast<QRadioButton*>(button)
+                        ? button->sizeHint().width()
+                        : button->fontMetrics().horizontalAdvance(button->text()) + 6;
+                if (needed > button->width()) cut << button->objectName() + ": " + button->text();
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void screenshot() {

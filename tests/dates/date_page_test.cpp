@@ -5,10 +5,12 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "dates/up_down.h"
@@ -70,6 +72,29 @@ void IntervalRow(const char* name, QDate start, QDate picked, const char* dayCou
     QTest::newRow(name) << start << picked << QString::fromUtf8(dayCount)
                         << QString::fromUtf8(period) << QString::fromUtf8(weekday)
                         << QString::fromUtf8(mark);
+}
+
+// The pixels of the window within the label's box that are drawn in a red or
+// maroon, as the weekday and the mark are.
+int RedPixels(QWidget* window, const QWidget* label) {
+    const QImage image =
+        window->grab(QRect(label->mapTo(window, QPoint()), label->size())).toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > c.green() + 60 && c.red() > c.blue() + 60) ++red;
+        }
+    return red;
+}
+
+// The weekday names over the columns of a calendar, as shown.
+QStringList HeaderTexts(const QCalendarWidget* calendar) {
+    const QAbstractItemModel* model = calendar->findChild<QTableView*>()->model();
+    QStringList names;
+    for (int column = 0; column < model->columnCount(); ++column)
+        names << model->index(0, column).data().toString();
+    return names;
 }
 
 }  // namespace
@@ -285,6 +310,40 @@ private slots:
         QCOMPARE(p.f.boxes.texts(), QStringList());
     }
 
+    // The weekday and the mark keep their texts under the refusal, which
+    // stands above them, on the page's colour, until the next count.
+    void refusalReadsAboveTheWeekdayAndMark() {
+        DatePage p;
+        p.pickStart(QDate(2012, 9, 9));
+        p.enterCount(QStringLiteral("21"));
+        QCOMPARE(p.weekday->text(), QStringLiteral("星期日"));
+        QCOMPARE(p.mark->text(), QStringLiteral("放假公休调休"));
+        QVERIFY(test::DrawnOver(p.weekday).isEmpty());
+        QVERIFY(test::DrawnOver(p.mark).isEmpty());
+        QVERIFY(RedPixels(p.f.form.get(), p.weekday) > 0);
+        QVERIFY(RedPixels(p.f.form.get(), p.mark) > 0);
+
+        p.pickEnd(QDate(2012, 9, 8));
+        QCOMPARE(p.period->text(), kEndBeforeStart);
+        QCOMPARE(p.weekday->text(), QStringLiteral("星期日"));
+        QCOMPARE(p.mark->text(), QStringLiteral("放假公休调休"));
+        QCOMPARE(test::DrawnOver(p.period), QWidgetList());
+        QVERIFY(p.period->autoFillBackground());
+        const QRect refusal(
+            p.period->pos(),
+            QSize(p.period->fontMetrics().horizontalAdvance(kEndBeforeStart), p.period->height()));
+        QVERIFY(p.period->geometry().contains(refusal));
+        // Not a stroke of the maroon weekday or the red mark shows through.
+        QCOMPARE(RedPixels(p.f.form.get(), p.weekday) + RedPixels(p.f.form.get(), p.mark), 0);
+        test::SaveScreenshot(p.f.form.get(), QStringLiteral("date-page-refusal"));
+
+        p.enterCount(QStringLiteral("22"));
+        QCOMPARE(p.period->text(), QStringLiteral("0年0个月22天"));
+        QVERIFY(!p.period->autoFillBackground());
+        QVERIFY(test::DrawnOver(p.weekday).isEmpty());
+        QVERIFY(test::DrawnOver(p.mark).isEmpty());
+    }
+
     void sameCountFromAPickedEndDoesNotRecount() {
         DatePage p;
         p.pickStart(QDate(2012, 9, 9));
@@ -354,6 +413,34 @@ private slots:
         QTEST(p.mark->text(), "mondayMark");
         QVERIFY2(clock.elapsed() < 2000, "the count must not walk a huge num");
         QCOMPARE(p.f.boxes.texts(), QStringList());
+    }
+
+    // Every picker's drop-down reads as the page's month view does, in
+    // Chinese, even where the system speaks English.
+    void dropDownCalendarsReadInChinese() {
+        const QLocale systemDefault;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        DatePage p;
+        const QStringList weekdays{"日", "一", "二", "三", "四", "五", "六"};
+        QCOMPARE(HeaderTexts(p.calendar), weekdays);
+        const auto pickers = p.f.form->findChildren<QDateEdit*>();
+        QCOMPARE(pickers.size(), 6);
+        for (QDateEdit* picker : pickers) {
+            QWidget* page = picker;  // the page that holds it comes into view
+            while (p.f.form->pages()->indexOf(page) < 0) page = page->parentWidget();
+            p.f.form->pages()->setCurrentWidget(page);
+            picker->setDate(QDate(2012, 9, 9));
+            QTest::mouseClick(picker, Qt::LeftButton, {},
+                              QPoint(picker->width() - 6, picker->height() / 2));
+            QCalendarWidget* dropDown = picker->calendarWidget();
+            QVERIFY2(dropDown->isVisible(), qPrintable(picker->objectName()));
+            QCOMPARE(HeaderTexts(dropDown), weekdays);
+            QCOMPARE(dropDown->findChild<QToolButton*>("qt_calendar_monthbutton")->text(),
+                     QStringLiteral("九月"));
+            QCOMPARE(dropDown->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+            dropDown->window()->hide();
+        }
+        QLocale::setDefault(systemDefault);
     }
 
     void showingThePageRunsNothing() {

@@ -91,6 +91,9 @@ private slots:
         QVERIFY(!mark->isVisibleTo(f.form.get()));
         QCOMPARE(f.form->keptFees().divorce, 50.0);
         QCOMPARE(f.form->keptFees().personality, 600.0);
+        // The mark stands where it belongs, wide enough for its "%".
+        QCOMPARE(mark->pos(), QPoint(248, 96));
+        QVERIFY(mark->width() >= mark->fontMetrics().horizontalAdvance(mark->text()));
         // The mark lies beneath the results it stands behind.
         QWidget* panel = mark->parentWidget();
         QVERIFY(panel->children().indexOf(mark) <
@@ -320,6 +323,11 @@ private slots:
             test::SaveScreenshot(f.form.get(), QStringLiteral("acceptance-fee-page"));
         if (path.isEmpty()) QSKIP("no screenshot folder");
         QVERIFY(QFile::exists(path));
+        // The largest amount the field takes, its echo read whole.
+        QTest::keyClick(f.find<QLineEdit>("edtBd"), Qt::Key_Return);
+        f.typeAmount(QStringLiteral("99999999999"));
+        QVERIFY(QFile::exists(test::SaveScreenshot(
+            f.form.get(), QStringLiteral("acceptance-fee-page-eleven-nines"))));
     }
 };
 

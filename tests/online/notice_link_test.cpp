@@ -1,6 +1,7 @@
 // The top strip's notice pane and the bottom strip's rotating link: what they
 // show, where their clicks lead, and the notice page of the maker's own site.
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -188,6 +189,10 @@ void NoticeLinkTest::serverTextsAreShownAsPlainText() {
     QCOMPARE(shown.name, QStringLiteral("<b>粗体</b>"));
     QCOMPARE(w.find<QLabel>("Label32")->textFormat(), Qt::PlainText);
     QVERIFY(shown.about.contains("&lt;img"));
+    // Screen readers get the hint as the plain text it shows, not escaped markup.
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(w.find<QLabel>("Label32"));
+    QVERIFY(link);
+    QCOMPARE(link->text(QAccessible::Description), QStringLiteral("<img src=x>"));
 }
 
 // ---- notice pane ----

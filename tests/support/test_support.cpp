@@ -69,6 +69,18 @@ void WriteGbkFile(const QString& path, const QString& text) {
     file.write(encoder.encode(text));
 }
 
+QWidgetList DrawnOver(const QWidget* widget) {
+    QWidgetList over;
+    const QObjectList& siblings = widget->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        auto* sibling = qobject_cast<QWidget*>(siblings[i]);
+        if (sibling && !sibling->isWindow() && sibling->isVisible() &&
+            sibling->geometry().intersects(widget->geometry()))
+            over << sibling;
+    }
+    return over;
+}
+
 QString SaveScreenshot(QWidget* widget, const QString& name) {
     const QString folder = qEnvironmentVariable("LUMTAR_SCREENSHOT_DIR");
     if (folder.isEmpty()) return {};

@@ -59,6 +59,10 @@ struct MainWindowFixture {
 // Writes a settings file (text converted to GBK).
 void WriteGbkFile(const QString& path, const QString& text);
 
+// The visible siblings stacked above the widget that overlap it: what would
+// be painted over its text.
+QWidgetList DrawnOver(const QWidget* widget);
+
 // Saves a picture of the widget to $LUMTAR_SCREENSHOT_DIR/name.png, if set.
 QString SaveScreenshot(QWidget* widget, const QString& name);
 
