@@ -15,6 +15,8 @@
 #include "app/application.h"
 #include "app/measures_page.h"
 #include "core/amounts/number_text.h"
+#include "fees/apportion_window.h"
+#include "fees/base_fee_window.h"
 #include "support/test_support.h"
 #include "ui/guard.h"
 
@@ -283,6 +285,10 @@ private slots:
         f.find<QRadioButton>("RadioButton5")->click();
         f.typeAmount(QStringLiteral("99999999999"));
         f.selectPage(QStringLiteral("申请费"));
+        // The fee windows as they open, with their largest texts.
+        f.form->findChild<BaseFeeWindow*>("Form2")->fill(BaseFees{300, 500});
+        f.form->findChild<ApportionWindow*>("frmfen")->setCase(QStringLiteral("500041800.00"),
+                                                               QStringLiteral("99999999999"));
         QStringList cut;
         QList<QWidget*> windows{f.form.get()};
         for (QDialog* dialog : f.form->findChildren<QDialog*>()) windows << dialog;
