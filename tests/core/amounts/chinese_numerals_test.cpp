@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/support/named_rows.h"
 
@@ -75,6 +77,66 @@ TEST(AmountTextTest, FiguresAndNumeralsRoundIndependently) {
     EXPECT_EQ(AmountText(0.5, false), "0.50");
     EXPECT_EQ(AmountText(0.5, true), "零元五角");
     EXPECT_EQ(AmountText(766.6666666666666, true), "七百六十六元六角七分");
+}
+
+// The financial capitals of fee notices: the table the rules for filling in
+// bills and vouchers give, and the cases around each of their zeros.
+class CapitalsTest : public testing::TestWithParam<AmountCase> {};
+
+TEST_P(CapitalsTest, WritesTheAmountInCapitals) {
+    EXPECT_EQ(AmountInChinese(GetParam().amount, Numerals::Capitals), GetParam().numerals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BillRules, CapitalsTest,
+    testing::Values(
+        AmountCase{"FullFraction", 1326202.26, "壹佰叁拾贰万陆仟贰佰零贰元贰角陆分"},
+        AmountCase{"WholeIsZheng", 100000, "壹拾万元整"},
+        AmountCase{"JiaoWithoutFen", 1409.50, "壹仟肆佰零玖元伍角"},
+        AmountCase{"ZeroJiaoBeforeFen", 1409.02, "壹仟肆佰零玖元零贰分"},
+        AmountCase{"ZeroYuanDigit", 1680.32, "壹仟陆佰捌拾元零叁角贰分"},
+        AmountCase{"ZeroYuanDigitAfterWan", 107000.53, "壹拾万柒仟元零伍角叁分"},
+        AmountCase{"InnerZero", 6007.14, "陆仟零柒元壹角肆分"},
+        AmountCase{"BelowOneYuanJiao", 0.5, "伍角"}, AmountCase{"BelowOneYuanFen", 0.05, "伍分"},
+        AmountCase{"ZerosAcrossYi", 10000000001, "壹佰亿零壹元整"},
+        // Both zeros at once take one 零.
+        AmountCase{"ZeroYuanDigitAndZeroJiao", 1680.02, "壹仟陆佰捌拾元零贰分"},
+        AmountCase{"ZeroYuanDigitJiaoOnly", 20.3, "贰拾元零叁角"},
+        AmountCase{"TenIsYiShi", 10, "壹拾元整"}, AmountCase{"OneYuanFiveFen", 1.05, "壹元零伍分"},
+        AmountCase{"BelowOneYuanBoth", 0.15, "壹角伍分"}, AmountCase{"Zero", 0, "零元整"},
+        // Read to 15 digits this double is 0.0950000000000000: one 角, as "0.10" says.
+        AmountCase{"FenOfTenCarriesIntoTheJiao", 0.09499999999999999, "壹角"},
+        AmountCase{"HalfFenRoundsUp", 0.995, "壹元整"},
+        AmountCase{"ElevenNines", 99999999999, "玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元整"}),
+    test::RowName);
+
+TEST(CapitalsTest, DigitsShareTheOrdinaryRules) {
+    EXPECT_EQ(DigitsInChinese("10000", Numerals::Capitals), "壹万");
+    EXPECT_EQ(DigitsInChinese("1000000000000", Numerals::Capitals), "壹万亿");
+    EXPECT_EQ(DigitsInChinese("0", Numerals::Capitals), "零");
+    EXPECT_EQ(DigitsInChinese("12a", Numerals::Capitals), "输入含非数字字符!");
+    EXPECT_EQ(AmountText(2300, true, Numerals::Capitals), "贰仟叁佰元整");
+    EXPECT_EQ(AmountText(2300, false, Numerals::Capitals), "2300.00");
+}
+
+// Every whole yuan to two million: the capitals are the ordinary numerals
+// character for character, then "整".
+TEST(CapitalsTest, WholeYuanAreTheOrdinaryNumeralsInCapitals) {
+    const std::pair<std::string_view, std::string_view> kMap[] = {
+        {"一", "壹"}, {"二", "贰"}, {"三", "叁"}, {"四", "肆"}, {"五", "伍"}, {"六", "陆"},
+        {"七", "柒"}, {"八", "捌"}, {"九", "玖"}, {"十", "拾"}, {"百", "佰"}, {"千", "仟"}};
+    int disagreements = 0;
+    for (int yuan = 1; yuan <= 2'000'000; ++yuan) {
+        std::string expected = AmountInChinese(yuan);
+        for (const auto& [ordinary, capital] : kMap)
+            for (std::size_t at; (at = expected.find(ordinary)) != std::string::npos;)
+                expected.replace(at, ordinary.size(), capital);
+        expected += "整";
+        const std::string capitals = AmountInChinese(yuan, Numerals::Capitals);
+        if (capitals != expected && ++disagreements <= 5)
+            ADD_FAILURE() << yuan << ": " << capitals << " vs " << expected;
+    }
+    EXPECT_EQ(disagreements, 0);
 }
 
 }  // namespace
