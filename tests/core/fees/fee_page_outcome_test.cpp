@@ -102,5 +102,79 @@ TEST(ApplicationPageOutcomeTest, WritesTheThreeFeesAndKeepsNothing) {
     EXPECT_EQ(ApplicationPageOutcome("", false).echo, "");
 }
 
+// The current-law edition: capitals, and no figures of a previous case left
+// beside an empty or refused amount.
+const FeePageRules kCurrentLaw{Numerals::Capitals, AmountEntry::Explained};
+const std::array<std::string, 3> kNoResults{"", "", ""};
+
+struct CurrentLawCase {
+    const char* name;
+    const char* text;
+    std::string echo;
+    bool clearsAmount = false;
+    std::array<std::string, 3> results = kNoResults;
+};
+
+class CurrentLawAmountTest : public testing::TestWithParam<CurrentLawCase> {};
+
+TEST_P(CurrentLawAmountTest, EmptiesTheResultsAndSaysWhy) {
+    const CurrentLawCase& c = GetParam();
+    for (const FeePageOutcome& out :
+         {AcceptancePageOutcome(c.text, kDefaultBaseFees, false, false, kCurrentLaw),
+          ApplicationPageOutcome(c.text, false, kCurrentLaw)}) {
+        EXPECT_EQ(out.echo, c.echo);
+        EXPECT_EQ(out.clearsAmount, c.clearsAmount);
+        ASSERT_TRUE(out.results);
+        if (c.results == kNoResults) EXPECT_EQ(*out.results, kNoResults);
+        EXPECT_FALSE(out.halvingMark);
+    }
+    const FeePageOutcome acceptance =
+        AcceptancePageOutcome(c.text, kDefaultBaseFees, false, false, kCurrentLaw);
+    EXPECT_EQ(*acceptance.results, c.results);
+    EXPECT_EQ(acceptance.keptFees.has_value(), c.results != kNoResults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AmountTexts, CurrentLawAmountTest,
+    testing::Values(CurrentLawCase{.name = "Empty", .text = "", .echo = ""},
+                    CurrentLawCase{.name = "Letters",
+                                   .text = "abc",
+                                   .echo = "金额格式有误：请只输入数字和小数点",
+                                   .clearsAmount = true},
+                    CurrentLawCase{.name = "UngroupedComma",
+                                   .text = "1,5",
+                                   .echo = "金额格式有误：请只输入数字和小数点",
+                                   .clearsAmount = true},
+                    CurrentLawCase{
+                        .name = "Zero", .text = "0", .echo = "金额须大于零", .clearsAmount = true},
+                    CurrentLawCase{.name = "LongerThanTheField",
+                                   .text = "1234567890.12",
+                                   .echo = "金额过长：最多11个字符",
+                                   .clearsAmount = true},
+                    // 1326202.26 x 0.9% + 4800 = 16735.82034; divorce (x - 200000) x 0.5% + 50;
+                    // personality (x - 100000) x 0.5% + 600.
+                    CurrentLawCase{.name = "Amount",
+                                   .text = "1326202.26",
+                                   .echo = "壹佰叁拾贰万陆仟贰佰零贰元贰角陆分",
+                                   .results = {"16735.82", "5681.01", "6731.01"}}),
+    test::RowName);
+
+TEST(CurrentLawAmountTest, CapitalsInTheResults) {
+    // 100001: property 100001 x 2% + 300 = 2300.02; personality rights
+    // 500 + 100 + 1 x 0.5% = 600.005, shown 600.01.
+    const FeePageOutcome out =
+        AcceptancePageOutcome("100001", kDefaultBaseFees, false, true, kCurrentLaw);
+    EXPECT_EQ(*out.results,
+              (std::array<std::string, 3>{"贰仟叁佰元零贰分", "伍拾元整", "陆佰元零壹分"}));
+    const FeePageOutcome halved =
+        AcceptancePageOutcome("100000", kDefaultBaseFees, true, true, kCurrentLaw);
+    EXPECT_EQ(*halved.results,
+              (std::array<std::string, 3>{"壹仟壹佰伍拾元整", "贰拾伍元整", "叁佰元整"}));
+    EXPECT_TRUE(halved.halvingMark);
+    EXPECT_EQ(
+        ApplicationPageOutcome("100000", true, kCurrentLaw).results,
+        (std::array<std::string, 3>{"壹仟肆佰元整", "壹仟零贰拾元整", "柒佰陆拾陆元陆角柒分"}));
+}
+
 }  // namespace
 }  // namespace lumtar
