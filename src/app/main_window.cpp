@@ -23,6 +23,7 @@
 #include "online/online_services.h"
 #include "rates/damages_page.h"
 #include "rates/interest_page.h"
+#include "ui/amount_validator.h"
 #include "ui/artwork.h"
 #include "ui/calculator.h"
 #include "ui/guard.h"
@@ -87,6 +88,8 @@ void MainWindow::buildHeader() {
     WebBrowser1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WebBrowser1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WebBrowser1->setOpenLinks(false);
+    // Beneath the banner until a notice page arrives: no Tab stop where nothing shows.
+    if (release_.keyboardResults) WebBrowser1->setFocusPolicy(Qt::NoFocus);
 
     Panel11 = Make<QWidget>(Panel3, "Panel11", 0, 0, kWidth, 57);
     Image3 = Make<ClickLabel>(Panel11, "Image3", 0, 0, kWidth, 57);
@@ -108,6 +111,7 @@ void MainWindow::buildAmountPanel() {
     edtBd = Make<AmountField>(Panel6, "edtBd", 97, 6, 111, 25);
     edtBd->setFont(SongTi(17, true));
     edtBd->setMaxLength(11);
+    if (release_.amountEntry == AmountEntry::Explained) new PlainAmountValidator(edtBd);
     edtBd->setAccessibleName(QStringLiteral("标的金额"));
     edtBd->installEventFilter(this);
     ConnectGuarded(edtBd, &QLineEdit::textChanged, this, &MainWindow::edtBdChange);

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/dates/usage_notes.h"
 #include "core/settings/site_settings.h"
 #include "dates/up_down.h"
 #include "ui/date_picker.h"
@@ -27,6 +29,18 @@ namespace lumtar {
 namespace {
 
 constexpr int kLargestSpinPosition = 10000;
+constexpr int kMarkPixelSize = 19;
+
+// A long mark ("超出节假日数据范围") takes a smaller size rather than lose its end.
+void ShrinkToFit(QLabel* label, int pixelSize) {
+    QFont font = label->font();
+    for (; pixelSize > 12; --pixelSize) {
+        font.setPixelSize(pixelSize);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width()) break;
+    }
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+}
 
 // The spin shows a count it cannot hold, such as a negative one, at its nearest bound.
 int SpinPosition(long long dayCount) {
@@ -70,17 +84,6 @@ protected:
         painter->restore();
     }
 };
-
-const QString kUsageNotes = QStringLiteral(
-    " \n"
-    " 常用计算：\n"
-    "1、一般公告开庭日。\n"
-    " 60日（公告期）+30日（举证期限）+3\n"
-    "（第三日）=93日;\n"
-    "2、一般民事判决上诉期限内最后一日。\n"
-    " 15日（上诉期）=15日;\n"
-    "3、一般民事判决书生效日首日。\n"
-    " 15日(上诉期)+1日（期满后首日）=16日\n");
 
 }  // namespace
 
@@ -126,7 +129,7 @@ void DatePage::buildControls() {
     Label13->resize(57, 18);
     SetTextColor(Label13, colors::kMaroon);
     Label13->setAccessibleDescription(QStringLiteral("截止日星期"));
-    Label14 = MakeLabel(panel1, "Label14", QString(), 444, 68, SongTi(19, true));
+    Label14 = MakeLabel(panel1, "Label14", QString(), 444, 68, SongTi(kMarkPixelSize, true));
     Label14->resize(160, 24);
     SetTextColor(Label14, colors::kRed);
     Label14->setAccessibleDescription(QStringLiteral("截止日标记"));
@@ -138,13 +141,25 @@ void DatePage::buildControls() {
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetBaseColor(Memo2, palette().color(QPalette::Button));
-    Memo2->setPlainText(kUsageNotes);
+    Memo2->setPlainText(ToQString(UsageNotes(shell_.release().deadlineRule)));
 
     MonthCalendar1 = Make<MonthView>(panel1, "MonthCalendar1", 285, 103, 309, 154);
     MonthCalendar1->setDateRange(ToQDate(kEarliestPickerDate), ToQDate(kLatestPickerDate));
     MonthCalendar1->setAccessibleDescription(QStringLiteral("截止日"));
     MonthCalendar1->setEnabled(false);
     showInCalendar(GGdate->date());
+
+    if (shell_.release().deadlineRule == DeadlineRule::RollForward) {
+        // Under the period and the mark, and under the month view.
+        dueLine_ = MakeLabel(panel1, "dueLine", QString(), 223, 87, SongTi(13, true));
+        dueLine_->resize(380, 16);
+        SetTextColor(dueLine_, colors::kNavy);
+        dueLine_->setAccessibleDescription(QStringLiteral("届满日"));
+        coverage_ = MakeLabel(panel1, "coverage", QString(), 285, 263, SongTi(12));
+        coverage_->resize(309, 16);
+        SetTextColor(coverage_, colors::kGrey);
+        coverage_->setText(ToQString(CoverageText(readCalendar())));
+    }
 
     // Carriers of the count and the interval; "显示说明" does nothing.
     auto* speedButton1 = Make<SpeedButton>(panel1, "SpeedButton1", 120, 243);
@@ -180,9 +195,10 @@ bool DatePage::eventFilter(QObject* watched, QEvent* event) {
     return Page::eventFilter(watched, event);
 }
 
-HolidayLists DatePage::readHolidayLists() const {
+HolidayCalendar DatePage::readCalendar() const {
     // One read of the file per count, whatever the sections' "num" say.
-    return SiteHolidayLists(shell_.files().siteSettings().readAll());
+    return DeadlineCalendar(shell_.release().deadlineRule,
+                            SiteHolidayLists(shell_.files().siteSettings().readAll()));
 }
 
 void DatePage::setEndDate(const QDate& date) {
@@ -208,8 +224,10 @@ void DatePage::showRefusalOnTop(bool refused) {
 
 void DatePage::SpeedButton1Click() {
     showRefusalOnTop(false);  // every count rewrites or blanks the period
-    const CountResult result = CountDeadline(ToCivilDate(fromCalendar->date()),
-                                             Edit2->text().toStdString(), readHolidayLists());
+    const HolidayCalendar calendar = readCalendar();
+    const CountResult result =
+        CountDeadline(ToCivilDate(fromCalendar->date()), Edit2->text().toStdString(), calendar,
+                      shell_.release().deadlineRule);
     if (result.outcome == CountOutcome::Blank) {
         Label2->clear();
         return;
@@ -226,6 +244,11 @@ void DatePage::SpeedButton1Click() {
     Label13->setText(ToQString(deadline.weekday));
     Label14->setText(ToQString(deadline.mark));
     Label2->setText(ToQString(deadline.period));
+    if (dueLine_) {
+        ShrinkToFit(Label14, kMarkPixelSize);
+        dueLine_->setText(ToQString(deadline.dueLine));
+        coverage_->setText(ToQString(CoverageText(calendar)));
+    }
     showInCalendar(ToQDate(deadline.end));
     UpDown1->setPosition(SpinPosition(deadline.dayCount));
 }

@@ -2,7 +2,9 @@
 // Page "日期计算": from a start date and a day count, the last day with its
 // weekday and its mark (weekend, day off, working weekend); from a picked end
 // date, the day count and the period. The holiday lists come from the site
-// settings file, read afresh at every count.
+// settings file, read afresh at every count; in the current-law edition they
+// lie over the built-in arrangements, and the page also shows the day the
+// period ends under the law's rule and the years the arrangements cover.
 
 #include "core/dates/deadline.h"
 #include "ui/page.h"
@@ -38,7 +40,7 @@ private:
 
     void buildControls();
     void connectEvents();
-    HolidayLists readHolidayLists() const;
+    HolidayCalendar readCalendar() const;
     // From the program: never runs the interval.
     void setEndDate(const QDate& date);
     void showInCalendar(const QDate& date);
@@ -53,6 +55,8 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
+    QLabel* dueLine_ = nullptr;   // "届满日：..."; current-law edition only
+    QLabel* coverage_ = nullptr;  // "节假日数据：2007—2026年"; current-law edition only
     QCalendarWidget* MonthCalendar1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
 };

@@ -83,6 +83,7 @@ void AcceptanceFeePage::buildChoices(QWidget* panel) {
     SpeedButtonjishu->setToolTip(QStringLiteral("点击此处，设置起算基数"));
     ConnectGuarded(SpeedButtonjishu, &SpeedButton::clicked, this,
                    &AcceptanceFeePage::SpeedButtonjishuClick);
+    if (shell_.release().keyboardResults) SpeedButtonjishu->reachByKeyboard();
 }
 
 void AcceptanceFeePage::buildRows(QWidget* panel) {
@@ -129,6 +130,7 @@ void AcceptanceFeePage::buildRows(QWidget* panel) {
         caseButton->setText(QString::fromUtf8(row.caseText));
         caseButton->setToolTip(kApportionHint);
         ConnectGuarded(caseButton, &SpeedButton::clicked, this, row.open);
+        if (shell_.release().keyboardResults) caseButton->reachByKeyboard();
 
         const QRect r = row.resultRect;
         auto* result =
@@ -173,9 +175,10 @@ void AcceptanceFeePage::onRecompute(const QString& amountText) {
     shell_.focusAmount();
     const BaseFees baseFees = ReadBaseFees(shell_.files().baseFees());
     SpeedButtonjishu->setText(ToQString(BaseFeeCaption(baseFees)));
-    const FeePageOutcome out = AcceptancePageOutcome(amountText.toStdString(), baseFees,
-                                                     RBhalf->isChecked(), RBda->isChecked());
-    if (out.echo) shell_.showEcho(ToQString(*out.echo));
+    const Release& release = shell_.release();
+    const FeePageOutcome out =
+        AcceptancePageOutcome(amountText.toStdString(), baseFees, RBhalf->isChecked(),
+                              RBda->isChecked(), {release.numerals, release.amountEntry});
     if (out.keptFees) shell_.keepFees(*out.keptFees);
     if (out.results) {
         Label26->setVisible(out.halvingMark);
@@ -183,8 +186,10 @@ void AcceptanceFeePage::onRecompute(const QString& amountText) {
         SpeedButton5->setText(ToQString((*out.results)[1]));
         SpeedButton6->setText(ToQString((*out.results)[2]));
     }
-    // Emptying the field reruns the page with the empty text.
+    // Emptying the field reruns the page with the empty text; the echo comes
+    // after it, so the words of a refusal stay.
     if (out.clearsAmount) shell_.clearAmount();
+    if (out.echo) shell_.showEcho(ToQString(*out.echo));
 }
 
 void AcceptanceFeePage::RBhalfContextPopup() {

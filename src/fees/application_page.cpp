@@ -76,16 +76,19 @@ void ApplicationFeePage::Button2Click() {
 
 void ApplicationFeePage::onRecompute(const QString& amountText) {
     shell_.focusAmount();
+    const Release& release = shell_.release();
     const FeePageOutcome out =
-        ApplicationPageOutcome(amountText.toStdString(), !RadioButton4->isChecked());
-    if (out.echo) shell_.showEcho(ToQString(*out.echo));
+        ApplicationPageOutcome(amountText.toStdString(), !RadioButton4->isChecked(),
+                               {release.numerals, release.amountEntry});
     if (out.results) {
         SpeedButton4->setText(ToQString((*out.results)[0]));
         SpeedButton7->setText(ToQString((*out.results)[1]));
         SpeedButton8->setText(ToQString((*out.results)[2]));
     }
-    // Emptying the field reruns the page with the empty text.
+    // Emptying the field reruns the page with the empty text; the echo comes
+    // after it, so the words of a refusal stay.
     if (out.clearsAmount) shell_.clearAmount();
+    if (out.echo) shell_.showEcho(ToQString(*out.echo));
 }
 
 }  // namespace lumtar

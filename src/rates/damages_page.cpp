@@ -158,6 +158,7 @@ void DamagesPage::onRecompute(const QString& amountText) {
     DamagesInputs inputs{rate, ToCivilDate(DateTimePicker2->date()),
                          ToCivilDate(DateTimePicker3->date()), amountText.toStdString(),
                          Edit4->text().toStdString()};
+    inputs.echoNumerals = shell_.release().numerals;
     if (currentLaw()) {
         inputs.multipleText = multiple_->text().toStdString();
         // The site file may have brought later rates since the last recomputation.

@@ -128,8 +128,9 @@ bool InterestPage::currentLaw() const {
 }
 
 void InterestPage::onRecompute(const QString& amountText) {
-    const InterestInputs inputs{ToCivilDate(DateTimePickerstart->date()),
-                                ToCivilDate(DateTimePickerend->date()), amountText.toStdString()};
+    InterestInputs inputs{ToCivilDate(DateTimePickerstart->date()),
+                          ToCivilDate(DateTimePickerend->date()), amountText.toStdString()};
+    inputs.echoNumerals = shell_.release().numerals;
     if (currentLaw()) {
         // The site file may have brought later rates since the last recomputation.
         const CurrentRates rates =

@@ -9,6 +9,7 @@ namespace lumtar {
 void ConnectCopyOnClick(SpeedButton* result, Shell& shell) {
     ConnectGuarded(result, &SpeedButton::clicked, result,
                    [result, &shell] { shell.copyToClipboard(result->text()); });
+    if (shell.release().keyboardResults) result->reachByKeyboard(true);
 }
 
 void ConnectResultCopy(SpeedButton* result, QWidget* rowName, Shell& shell) {

@@ -10,7 +10,9 @@ namespace lumtar {
 class Shell;
 class SpeedButton;
 
-// A click on the result copies its caption through the main window.
+// A click on the result copies its caption through the main window. Where the
+// release lets the keyboard reach results, Tab stops on it and Enter, Space
+// or Ctrl+C copies it as a click does.
 void ConnectCopyOnClick(SpeedButton* result, Shell& shell);
 
 // Click copies; hovering paints the row name red and leaving paints it black.

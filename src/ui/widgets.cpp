@@ -1,7 +1,9 @@
 #include "ui/widgets.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace lumtar {
 
@@ -10,6 +12,33 @@ SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void SpeedButton::reachByKeyboard(bool ctrlCPresses) {
+    keyboard_ = true;
+    ctrlCPresses_ = ctrlCPresses;
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (keyboard_ && (enter || (ctrlCPresses_ && event->matches(QKeySequence::Copy)))) {
+        event->accept();
+        click();
+        return;
+    }
+    // Space presses the button through the base class.
+    QToolButton::keyPressEvent(event);
+}
+
+void SpeedButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    if (!keyboard_ || !hasFocus()) return;
+    // A flat button draws no focus of its own: a frame in the highlight colour.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void SpeedButton::enterEvent(QEnterEvent* event) {

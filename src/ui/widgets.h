@@ -11,11 +11,18 @@
 
 namespace lumtar {
 
-// A flat button with a hand cursor, as the result captions are drawn.
+// A flat button with a hand cursor, as the result captions are drawn. It
+// takes no keyboard focus, so a click leaves the caret where it was.
 class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
     explicit SpeedButton(QWidget* parent = nullptr);
+
+    // Lets the keyboard reach the button: Tab stops on it (a click still
+    // leaves the focus where it was), a frame shows the focus, and Enter or
+    // Space presses it. With `ctrlCPresses`, Ctrl+C presses it too: for a
+    // result, whose press copies it.
+    void reachByKeyboard(bool ctrlCPresses = false);
 
 signals:
     void mouseEntered();
@@ -24,6 +31,12 @@ signals:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool keyboard_ = false;
+    bool ctrlCPresses_ = false;
 };
 
 // A label or picture that reacts to clicks and to the mouse.

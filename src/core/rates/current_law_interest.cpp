@@ -48,7 +48,7 @@ RatePageOutcome CurrentLawInterestText(const CurrentRates& rates, const Interest
     out.clearsResults = true;
     const std::optional<double> debt = ConvertTyped(in.amountText, out);
     if (!debt) return out;
-    out.echo = AmountInChinese(*debt);
+    out.echo = AmountInChinese(*debt, in.echoNumerals);
 
     // The old rule up to the day before 2014-08-01, the new one from that day;
     // an end on 2014-08-01 leaves nothing to the new rule.

@@ -183,7 +183,7 @@ RatePageOutcome DamagesPageText(const BenchmarkRates& rates, std::string_view la
     out.clearsResults = true;
     const std::optional<double> debt = ConvertTyped(in.amountText, out);
     if (!debt) return out;
-    out.echo = AmountInChinese(*debt);
+    out.echo = AmountInChinese(*debt, in.echoNumerals);
     if (benchmark)
         BenchmarkLines(rates, latestRateLine, in, *debt, length, out);
     else
@@ -206,7 +206,7 @@ RatePageOutcome CurrentLawDamagesText(const CurrentRates& rates, const DamagesIn
     out.clearsResults = true;
     const std::optional<double> debt = ConvertTyped(in.amountText, out);
     if (!debt) return out;
-    out.echo = AmountInChinese(*debt);
+    out.echo = AmountInChinese(*debt, in.echoNumerals);
     if (loanRate)
         LoanRateLines(rates, in, *debt, length, out);
     else

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/amounts/chinese_numerals.h"
 #include "core/rates/benchmark_rates.h"
 #include "core/rates/current_rates.h"
 #include "core/rates/rate_page_outcome.h"
@@ -24,6 +25,8 @@ struct DamagesInputs {
     std::string amountText;  // the amount field, as typed
     std::string rateText;    // the agreed rate in percent, as typed; unused at the fourth option
     std::string multipleText = "1";  // the loan rate's multiple ("倍数"), as typed
+    // The edition's numerals for the amount echo.
+    Numerals echoNumerals = Numerals::Ordinary;
 };
 
 // "日利率", "月利率", "年利率", "人民银行同期贷款基准利率", "同期贷款利率（基准/LPR）".

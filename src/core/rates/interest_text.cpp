@@ -23,7 +23,7 @@ RatePageOutcome InterestPageText(const BenchmarkRates& rates, std::string_view l
     out.clearsResults = true;
     const std::optional<double> amount = ConvertTyped(in.amountText, out);
     if (!amount) return out;
-    out.echo = AmountInChinese(*amount);
+    out.echo = AmountInChinese(*amount, in.echoNumerals);
 
     const TermTier tier = TermTierOf(delay);
     const double atLatestRate =

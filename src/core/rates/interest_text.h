@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/amounts/chinese_numerals.h"
 #include "core/rates/benchmark_rates.h"
 #include "core/rates/rate_page_outcome.h"
 
@@ -17,6 +18,8 @@ struct InterestInputs {
     CivilDate start;         // the day the time for payment ran out
     CivilDate end;           // the day the delay is counted to
     std::string amountText;  // the amount field, as typed
+    // The edition's numerals for the amount echo.
+    Numerals echoNumerals = Numerals::Ordinary;
 };
 
 // The full recomputation of the page. `latestRateLine` names the release's

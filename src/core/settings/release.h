@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+#include "core/amounts/amount_entry.h"
+#include "core/amounts/chinese_numerals.h"
+#include "core/dates/deadline.h"
+
 namespace lumtar {
 
 // The replicas compute as the law stood when they were released; the
@@ -23,6 +27,11 @@ struct Release {
     std::string_view damagesHeading;   // heading of the damages page's rate options
     std::string_view copyright;        // bottom-strip copyright line
     Edition edition = Edition::Replica;
+    // What the current-law edition adds; the replicas keep the first of each.
+    Numerals numerals = Numerals::Ordinary;  // of "大写" and of the amount echo
+    AmountEntry amountEntry = AmountEntry::Silent;
+    DeadlineRule deadlineRule = DeadlineRule::MarkOnly;
+    bool keyboardResults = false;  // results and the fee windows' buttons take the focus
 };
 
 inline constexpr Release kReleaseV14_2{
@@ -59,6 +68,10 @@ inline constexpr Release kReleaseLumtar{
     "利率选项:",
     "©Orvane 2026 现行版",
     Edition::CurrentLaw,
+    Numerals::Capitals,
+    AmountEntry::Explained,
+    DeadlineRule::RollForward,
+    true,
 };
 
 }  // namespace lumtar
