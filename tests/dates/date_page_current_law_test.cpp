@@ -175,9 +175,9 @@ private slots:
     void screenshotOfARollForward() {
         DatePage p;
         p.count(QDate(2025, 9, 28), QStringLiteral("7"));
-        test::SaveScreenshot(p.f.form.get(), QStringLiteral("date-page-roll-forward"));
+        test::SaveScreenshot(p.f.form.get(), QStringLiteral("lumtar-date-page-roll-forward"));
         p.count(QDate(2026, 12, 17), QStringLiteral("15"));
-        test::SaveScreenshot(p.f.form.get(), QStringLiteral("date-page-beyond-the-data"));
+        test::SaveScreenshot(p.f.form.get(), QStringLiteral("lumtar-date-page-beyond-the-data"));
     }
 };
 

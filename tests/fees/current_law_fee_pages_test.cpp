@@ -270,7 +270,7 @@ private slots:
         // The frame runs along the edge in the highlight colour.
         QCOMPARE(QColor(focused.pixel(1, focused.height() / 2)),
                  property->palette().color(QPalette::Highlight));
-        test::SaveScreenshot(f.form.get(), QStringLiteral("acceptance-fee-page-keyboard"));
+        test::SaveScreenshot(f.form.get(), QStringLiteral("lumtar-acceptance-fee-page-keyboard"));
     }
 
     void keysOpenTheFeeWindowsAndCopyShares() {
