@@ -1,13 +1,13 @@
 #include "ui/ini_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 #include "core/settings/ini_text.h"
+#include "ui/atomic_file.h"
 
 namespace lumtar {
 namespace {
@@ -29,17 +29,49 @@ std::string ToGbk(const QString& text) {
     return bytes.toStdString();
 }
 
-std::optional<std::string> ReadWhole(const QString& path) {
+enum class FileState {
+    Missing,  // no file: reads give the defaults, a write creates it
+    Read,     // the bytes are the file's
+    Refused,  // unreadable, not a plain file, or larger than the limit
+};
+
+struct FileBytes {
+    FileState state;
+    std::string bytes;
+};
+
+FileBytes ReadSettingsFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return {FileState::Missing, {}};
+    // Neither a folder nor a pipe or device (which would block or never end)
+    // is read, and a file beyond the limit is refused before a byte is read.
+    if (!info.isFile() || info.size() > static_cast<qint64>(kMaxSettingsFileBytes))
+        return {FileState::Refused, {}};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll().toStdString();
+    if (!file.open(QIODevice::ReadOnly)) return {FileState::Refused, {}};
+    // One byte more than the size found, to notice a file that grew since.
+    std::string bytes(static_cast<std::size_t>(info.size()) + 1, '\0');
+    std::size_t total = 0;
+    while (true) {
+        if (total == bytes.size()) {
+            if (total > kMaxSettingsFileBytes) return {FileState::Refused, {}};
+            bytes.resize(std::min(2 * total, kMaxSettingsFileBytes + 1));
+        }
+        const qint64 got =
+            file.read(bytes.data() + total, static_cast<qint64>(bytes.size() - total));
+        if (got < 0) return {FileState::Refused, {}};
+        if (got == 0) break;
+        total += static_cast<std::size_t>(got);
+    }
+    bytes.resize(total);
+    return {FileState::Read, std::move(bytes)};
 }
 
 std::optional<std::string> FindValue(const QString& path, const QString& section,
                                      const QString& key) {
-    const auto content = ReadWhole(path);
-    if (!content) return std::nullopt;
-    return IniFindValue(*content, ToGbk(section), ToGbk(key));
+    const FileBytes file = ReadSettingsFile(path);
+    if (file.state != FileState::Read) return std::nullopt;
+    return IniFindValue(file.bytes, ToGbk(section), ToGbk(key));
 }
 
 }  // namespace
@@ -71,20 +103,23 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
 }
 
 std::string IniFile::readAll() const {
-    return ReadWhole(path_).value_or(std::string());
+    FileBytes file = ReadSettingsFile(path_);
+    return file.state == FileState::Read ? std::move(file.bytes) : std::string();
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) const {
-    const std::string before = ReadWhole(path_).value_or(std::string());
+    const auto refuse = [this] {
+        throw IniWriteError(("Unable to write to " + path_).toStdString());
+    };
+    // A file that cannot be read whole is not rewritten: the rest of it would be lost.
+    const FileBytes before = ReadSettingsFile(path_);
+    if (before.state == FileState::Refused) refuse();
     const std::string after =
-        IniSetValue(before, ToGbk(section), ToGbk(key), std::to_string(value));
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(after.data(), static_cast<qint64>(after.size())) ==
-                   static_cast<qint64>(after.size());
-    ok = ok && file.commit();
-    if (!ok) throw IniWriteError(("Unable to write to " + path_).toStdString());
+        IniSetValue(before.bytes, ToGbk(section), ToGbk(key), std::to_string(value));
+    if (after.size() > kMaxSettingsFileBytes ||
+        !ReplaceFileContents(path_,
+                             QByteArrayView(after.data(), static_cast<qsizetype>(after.size()))))
+        refuse();
 }
 
 }  // namespace lumtar

@@ -2,6 +2,11 @@
 // The settings accessor: names one INI file and reads or writes one key at a
 // time. It keeps no copy: every read sees the file as it is on disk, and every
 // write reaches the disk before it returns.
+//
+// A settings file is a few kilobytes. One larger than kMaxSettingsFileBytes
+// is broken or hostile: it is neither parsed (reads give the defaults, as for
+// a missing file) nor rewritten (a write fails and leaves it as it is), so it
+// cannot make every keystroke that reads it slow.
 
 #include <QString>
 #include <stdexcept>
@@ -10,7 +15,8 @@
 
 namespace lumtar {
 
-// A write the file system refused; the message is "Unable to write to <path>".
+// A write the file system refused, or a file too large to rewrite; the
+// message is "Unable to write to <path>".
 class IniWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -30,11 +36,13 @@ public:
     int readInteger(const QString& section, const QString& key, int fallback) const;
     bool readBool(const QString& section, const QString& key, bool fallback) const;
     // The whole file as it is on disk, for the readers of the core that take
-    // the file's text at once; empty when the file is missing.
+    // the file's text at once; empty when the file is missing, unreadable or
+    // too large.
     std::string readAll() const;
 
     // Replaces or adds one line; the file is rewritten through a temporary
-    // file beside it and a rename, so it is never left half written.
+    // file beside it and a rename, so it is never left half written. Throws
+    // IniWriteError when the file cannot be read whole or written.
     void writeInteger(const QString& section, const QString& key, int value) const;
 
 private:

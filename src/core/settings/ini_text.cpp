@@ -1,6 +1,7 @@
 #include "core/settings/ini_text.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/amounts/number_text.h"
@@ -14,6 +15,14 @@ std::string_view Trim(std::string_view s) {
 
 bool IsLeadByte(unsigned char c) {
     return c >= 0x81 && c <= 0xFE;
+}
+
+bool IsLeadByte(char c) {
+    return IsLeadByte(static_cast<unsigned char>(c));
+}
+
+bool IsLineBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 char FoldAscii(char c) {
@@ -52,18 +61,26 @@ struct Line {
     std::size_t next;   // offset of the next line
 };
 
-std::vector<Line> SplitLines(std::string_view file) {
-    std::vector<Line> lines;
-    std::size_t pos = 0;
-    while (pos < file.size()) {
-        const std::size_t nl = file.find('\n', pos);
-        const std::size_t end = nl == std::string_view::npos ? file.size() : nl;
-        const std::size_t next = nl == std::string_view::npos ? file.size() : nl + 1;
-        lines.push_back({pos, end, next});
-        pos = next;
+// Walks the lines of a file one at a time, without a list of them: a file of a
+// megabyte of empty lines costs no more memory than the file.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view file) : file_(file) {}
+
+    std::optional<Line> next() {
+        if (pos_ >= file_.size()) return std::nullopt;
+        const std::size_t nl = file_.find('\n', pos_);
+        const std::size_t end = nl == std::string_view::npos ? file_.size() : nl;
+        const std::size_t next = nl == std::string_view::npos ? file_.size() : nl + 1;
+        const Line line{pos_, end, next};
+        pos_ = next;
+        return line;
     }
-    return lines;
-}
+
+private:
+    std::string_view file_;
+    std::size_t pos_ = 0;
+};
 
 // The name of a section line "[name]", if the line is one.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -92,18 +109,45 @@ namespace {
 
 // Calls visit(key line) for every key line of the named section, in file
 // order, until visit returns true. A section named twice is read in both places.
+// With a key given, lines whose first byte cannot begin that key are passed over.
 template <class Visit>
-void VisitSection(std::string_view file, std::string_view section, Visit visit) {
+void VisitSection(std::string_view file, std::string_view section, std::string_view key,
+                  Visit visit) {
     section = Trim(section);
     bool inSection = false;
-    for (const Line& l : SplitLines(file)) {
-        const std::string_view line = file.substr(l.begin, l.end - l.begin);
-        if (auto name = SectionName(line)) {
-            inSection = NamesEqual(*name, section);
+    // A plain walk over the bytes: a settings file may hold a megabyte of
+    // lines, and every keystroke of some pages reads it.
+    const char* at = file.data();
+    const char* const end = at + file.size();
+    while (at < end) {
+        const auto* newline = static_cast<const char*>(std::memchr(at, '\n', end - at));
+        const char* const lineEnd = newline ? newline : end;
+        const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
+        const char* first = at;
+        at = newline ? newline + 1 : end;
+        while (first < lineEnd && IsLineBlank(*first)) ++first;
+        if (first == lineEnd) continue;
+        if (*first == '[') {
+            inSection = NamesEqual(*SectionName(line), section);
             continue;
         }
-        if (!inSection) continue;
-        if (auto kv = ParseKeyLine(line); kv && visit(*kv)) return;
+        // '=' is never the second byte of a GBK character, so a line without
+        // the byte is no key line.
+        if (!inSection || (!key.empty() && FoldAscii(*first) != FoldAscii(key.front()))) continue;
+        // As ParseKeyLine, on the bytes at hand.
+        const char* equals = first;
+        while (equals < lineEnd && *equals != '=')
+            equals += IsLeadByte(*equals) && lineEnd - equals > 1 ? 2 : 1;
+        if (equals >= lineEnd) continue;
+        const char* keyEnd = equals;
+        while (keyEnd > first && IsLineBlank(keyEnd[-1])) --keyEnd;
+        const char* value = equals + 1;
+        while (value < lineEnd && IsLineBlank(*value)) ++value;
+        const char* valueEnd = lineEnd;
+        while (valueEnd > value && IsLineBlank(valueEnd[-1])) --valueEnd;
+        const KeyLine kv{std::string_view(first, static_cast<std::size_t>(keyEnd - first)),
+                         std::string_view(value, static_cast<std::size_t>(valueEnd - value))};
+        if (visit(kv)) return;
     }
 }
 
@@ -113,7 +157,7 @@ std::optional<std::string> IniFindValue(std::string_view file, std::string_view 
                                         std::string_view key) {
     key = Trim(key);
     std::optional<std::string> found;
-    VisitSection(file, section, [&](const KeyLine& kv) {
+    VisitSection(file, section, key, [&](const KeyLine& kv) {
         if (!NamesEqual(kv.key, key)) return false;
         found = std::string(kv.value);
         return true;
@@ -124,7 +168,7 @@ std::optional<std::string> IniFindValue(std::string_view file, std::string_view 
 std::vector<std::pair<std::string, std::string>> IniSectionEntries(std::string_view file,
                                                                    std::string_view section) {
     std::vector<std::pair<std::string, std::string>> entries;
-    VisitSection(file, section, [&](const KeyLine& kv) {
+    VisitSection(file, section, {}, [&](const KeyLine& kv) {
         entries.emplace_back(kv.key, kv.value);
         return false;
     });
@@ -139,10 +183,11 @@ std::string IniSetValue(std::string_view file, std::string_view section, std::st
     const std::string eol = crlf ? "\r\n" : "\n";
     const std::string newLine = std::string(key) + "=" + std::string(value);
 
-    const std::vector<Line> lines = SplitLines(file);
     bool inSection = false;
     std::optional<std::size_t> insertAt;  // end of the wanted section's last key line
-    for (const Line& l : lines) {
+    LineCursor lines(file);
+    while (const auto next = lines.next()) {
+        const Line& l = *next;
         const std::string_view line = file.substr(l.begin, l.end - l.begin);
         if (auto name = SectionName(line)) {
             if (inSection) break;

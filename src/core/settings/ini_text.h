@@ -4,6 +4,7 @@
 // regard to case; keys, values and names are trimmed of blanks. Double-byte
 // GBK characters are kept whole, so a trail byte is never taken for ASCII.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@
 #include <vector>
 
 namespace lumtar {
+
+// The largest settings file the program reads or rewrites. Real ones are a few
+// kilobytes; a larger one is broken or hostile and counts as unreadable.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
 // The value of key in section, or nothing when the section or key is missing.
 std::optional<std::string> IniFindValue(std::string_view file, std::string_view section,
