@@ -1,20 +1,10 @@
 #include "online/update_check.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
+#include "core/online/online_rules.h"
 #include "core/settings/site_settings.h"
+#include "ui/atomic_file.h"
 
 namespace lumtar {
-
-bool ReplaceFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // Without commit() the temporary file is dropped and the target stays as it was.
-    return file.write(bytes) == bytes.size() && file.commit();
-}
 
 QUrl SiteAddress(const QString& siteUrl, const QString& path) {
     QString base = siteUrl;
@@ -46,8 +36,10 @@ void UpdateCheck::start() {
 
 void UpdateCheck::onCheckFile(const QByteArray& body) {
     download_->deleteLater();
-    // A check file we cannot store counts as one we could not fetch.
-    if (!ReplaceFile(files_.checkFilePath(), body)) {
+    // An answer that is no check file, or one we cannot store, counts as one
+    // we could not fetch: the services are not switched off by a broken transfer.
+    const std::string_view bytes(body.constData(), static_cast<std::size_t>(body.size()));
+    if (!LooksLikeCheckFile(bytes) || !ReplaceFileContents(files_.checkFilePath(), body)) {
         emit unreachable();
         finish();
         return;
@@ -80,7 +72,7 @@ void UpdateCheck::onSettingsFile(const QByteArray& body) {
     download_->deleteLater();
     const bool usable = LooksLikeSettingsText(
         std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
-    const bool replaced = usable && ReplaceFile(files_.siteSettingsPath(), body);
+    const bool replaced = usable && ReplaceFileContents(files_.siteSettingsPath(), body);
     emit settingsFetched(replaced);
     finish();
 }

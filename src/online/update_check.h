@@ -7,14 +7,15 @@
 //
 // Downloaded files replace their targets through a temporary file and a
 // rename, so a reader sees the old file or the new one, never half of one; a
-// failed transfer leaves the old file as it was.
+// failed transfer, an answer that is not the file asked for, or a disk that
+// cannot take the file leaves the old file as it was.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include "ui/settings_files.h"
 #include "online/bounded_download.h"
+#include "ui/settings_files.h"
 
 class QNetworkAccessManager;
 
@@ -47,10 +48,6 @@ private:
     DownloadLimits limits_;
     QPointer<BoundedDownload> download_;
 };
-
-// Writes bytes as the whole new content of path, atomically; false when the
-// file system refuses.
-bool ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // The maker's server address joined with one of its fixed paths.
 QUrl SiteAddress(const QString& siteUrl, const QString& path);

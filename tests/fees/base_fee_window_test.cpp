@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "fees/base_fee_file.h"
+#include "support/full_file_system.h"
 #include "support/test_support.h"
 
 using namespace lumtar;
@@ -272,6 +273,34 @@ private slots:
         QCOMPARE(f.boxes.boxes[0].kind, BoxKind::Error);
         QCOMPARE(f.boxes.boxes[0].text, QStringLiteral("Unable to write to ") + path);
         QCOMPARE(StoredFees(f), QStringLiteral("80/200"));
+    }
+
+    // On a full disk a confirm reports the standard error and the file keeps
+    // its old values byte for byte, instead of an empty or half-written file.
+    void fullDiskKeepsTheOldValues() {
+        MainWindowFixture f;
+        test::FullFileSystem disk(f.dir.path());
+        if (!disk.mounted()) QSKIP(qPrintable(disk.reason()));
+        WriteOldFees(f);
+        const QString path = f.form->files().baseFeePath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+        QVERIFY(disk.fill());
+
+        bool stayedOpen = false;
+        QVERIFY(UseSettingsWindow(f, [&](BaseFeeWindow* form2) {
+            Confirm(form2, QStringLiteral("120"), QStringLiteral("300"));
+            stayedOpen = form2->isVisible();
+        }));
+        QVERIFY(stayedOpen);
+        QCOMPARE(f.boxes.texts(), QStringList{QStringLiteral("Unable to write to ") + path});
+        QCOMPARE(f.boxes.boxes[0].kind, BoxKind::Error);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(StoredFees(f), QStringLiteral("80/200"));
+        QCOMPARE(f.find<QAbstractButton>("SpeedButtonjishu")->text(), Caption("80", "200"));
     }
 
     void pathTakenByAFolderIsReportedNotCrashed() {

@@ -9,6 +9,7 @@
 
 #include "http_test_server.h"
 #include "online_fixture.h"
+#include "support/full_file_system.h"
 
 using namespace lumtar;
 using namespace lumtar::test;
@@ -54,6 +55,8 @@ private slots:
     void failedSettingsDownloadKeepsTheOldFile_data();
     void failedSettingsDownloadKeepsTheOldFile();
     void sizeLimitIsOneMebibyte();
+    void fullDiskKeepsTheFiles_data();
+    void fullDiskKeepsTheFiles();
     void serverDownLeavesEverything();
     void silentServerEndsByTimeoutWithoutBlocking();
     void checksInQuickSuccessionRunOneAtATime();
@@ -89,13 +92,17 @@ void UpdateCheckTest::answersOfTheCheckFile_data() {
         << ok(CheckFile(nullptr, "8")) << true << false << kSwitchedOffHint << false;
     QTest::newRow("off, chk not a number")
         << ok(CheckFile("abc", "8")) << true << false << kSwitchedOffHint << false;
+    // Answers that are no check file count as no answer: the old file stays.
     QTest::newRow("HTML instead of INI")
         << Answer{.body = "<html><body>[a1] chk=1</body></html>", .contentType = "text/html"}
-        << true << false << kSwitchedOffHint << false;
+        << true << false << kOfflineHint << false;
     QTest::newRow("binary") << ok(QByteArray("\x00\xff[a1]\x00"
                                              "chk=1\x00",
                                              13))
-                            << true << false << kSwitchedOffHint << false;
+                            << true << false << kOfflineHint << false;
+    QTest::newRow("empty 200") << ok(QByteArray()) << true << false << kOfflineHint << false;
+    QTest::newRow("no [a1] section")
+        << ok("[ad]\r\nnum=8\r\n") << true << false << kOfflineHint << false;
     QTest::newRow("404") << Answer{.status = 404, .body = CheckFile("1", "8")} << true << false
                          << kOfflineHint << false;
     QTest::newRow("500") << Answer{.status = 500, .body = CheckFile("1", "8")} << true << false
@@ -201,6 +208,47 @@ void UpdateCheckTest::sizeLimitIsOneMebibyte() {
     server.answer("/qvd/set.rar", largest);
     QVERIFY(w.check());
     QCOMPARE(OnlineWindow::contentOf(w.files().siteSettingsPath()), largest);
+}
+
+void UpdateCheckTest::fullDiskKeepsTheFiles_data() {
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<bool>("noticeShown");
+    // No byte free: the check file cannot be stored, which counts as no answer.
+    QTest::newRow("no byte free") << qint64(0) << false;
+    // Room for the check file, not for the settings file: that download fails.
+    QTest::newRow("settings file larger than the room left") << qint64(8192) << true;
+}
+
+void UpdateCheckTest::fullDiskKeepsTheFiles() {
+    QFETCH(qint64, free);
+    QFETCH(bool, noticeShown);
+    HttpTestServer server;
+    const QByteArray newCheckFile = CheckFile("1", "8");
+    const QByteArray largeSettings = Padded(kNewSettings, 40'000);
+    server.answer("/chk.rar", newCheckFile);
+    server.answer("/qvd/set.rar", largeSettings);
+    server.answer("/gg.asp", Answer{.body = "<p>notice</p>", .contentType = "text/html"});
+    OnlineWindow w(server.url());
+    FullFileSystem disk(w.dir.path());
+    if (!disk.mounted()) QSKIP(qPrintable(disk.reason()));
+    w.put(w.files().checkFilePath(), kOldCheckFile);
+    w.put(w.files().siteSettingsPath(), kOldSettings);
+    QVERIFY(disk.fill(free));
+    QVERIFY(w.check());
+
+    QCOMPARE(w.bannerShown(), !noticeShown);
+    QCOMPARE(OnlineWindow::contentOf(w.files().checkFilePath()),
+             noticeShown ? newCheckFile : kOldCheckFile);
+    QCOMPARE(OnlineWindow::contentOf(w.files().siteSettingsPath()), kOldSettings);
+    QCOMPARE(server.hits("/qvd/set.rar"), noticeShown ? 1 : 0);
+    QCOMPARE(FilesIn(w.dir.path()), (QStringList{".filler", "chk1.ini", "set"}));
+    if (!noticeShown) QCOMPARE(w.statusButton()->toolTip(), kOfflineHint);
+
+    // With room again, the next check brings both files.
+    disk.leave();
+    QVERIFY(w.check());
+    QCOMPARE(OnlineWindow::contentOf(w.files().checkFilePath()), newCheckFile);
+    QCOMPARE(OnlineWindow::contentOf(w.files().siteSettingsPath()), largeSettings);
 }
 
 void UpdateCheckTest::serverDownLeavesEverything() {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/settings/ini_text.h"
+#include "core/settings/site_settings.h"
+
 namespace lumtar {
 namespace {
 
@@ -24,6 +27,10 @@ std::string LinkTarget(std::string_view hostAndPath) {
     if (StartsWithNoCase(hostAndPath, "http://") || StartsWithNoCase(hostAndPath, "https://"))
         return std::string(hostAndPath);
     return "http://" + std::string(hostAndPath);
+}
+
+bool LooksLikeCheckFile(std::string_view bytes) {
+    return LooksLikeSettingsText(bytes) && IniHasSection(bytes, "a1");
 }
 
 }  // namespace lumtar

@@ -165,6 +165,15 @@ std::optional<std::string> IniFindValue(std::string_view file, std::string_view 
     return found;
 }
 
+bool IniHasSection(std::string_view file, std::string_view section) {
+    section = Trim(section);
+    for (LineCursor lines(file); const auto l = lines.next();) {
+        const auto name = SectionName(file.substr(l->begin, l->end - l->begin));
+        if (name && NamesEqual(*name, section)) return true;
+    }
+    return false;
+}
+
 std::vector<std::pair<std::string, std::string>> IniSectionEntries(std::string_view file,
                                                                    std::string_view section) {
     std::vector<std::pair<std::string, std::string>> entries;

@@ -21,6 +21,9 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 std::optional<std::string> IniFindValue(std::string_view file, std::string_view section,
                                         std::string_view key);
 
+// True when the file has a line naming section, with or without keys under it.
+bool IniHasSection(std::string_view file, std::string_view section);
+
 // Every key line of section, in file order, as trimmed key and value pairs;
 // a section that appears twice contributes both parts, as IniFindValue sees them.
 std::vector<std::pair<std::string, std::string>> IniSectionEntries(std::string_view file,

@@ -56,5 +56,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TargetCase{"Empty", "", "http://"}),
     test::RowName);
 
+struct CheckFileCase {
+    const char* name;
+    std::string bytes;
+    bool accepted;
+};
+
+class LooksLikeCheckFileTest : public testing::TestWithParam<CheckFileCase> {};
+
+TEST_P(LooksLikeCheckFileTest, NeedsTheSwitchSection) {
+    EXPECT_EQ(LooksLikeCheckFile(GetParam().bytes), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LooksLikeCheckFileTest,
+    testing::Values(CheckFileCase{"On", "[a1]\r\nchk=1\r\n[ad]\r\nnum=3\r\n", true},
+                    CheckFileCase{"OffWithoutKeys", "[a1]\r\n[ad]\r\nnum=3\r\n", true},
+                    CheckFileCase{"NameInOtherCaseWithBlanks", "\xEF\xBB\xBF\n  [ A1 ] \nchk=0",
+                                  true},
+                    CheckFileCase{"Empty", "", false},
+                    CheckFileCase{"OnlyOtherSections", "[ad]\nnum=3\n", false},
+                    CheckFileCase{"HtmlPage", "<html><body>[a1] chk=1</body></html>", false},
+                    CheckFileCase{"WithNulBytes", std::string("[a1]\nchk=1\n\0", 12), false}),
+    test::RowName);
+
 }  // namespace
 }  // namespace lumtar
