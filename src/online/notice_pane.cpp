@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "core/online/notice_html.h"
 #include "ui/guard.h"
 
 namespace lumtar {
@@ -93,8 +94,10 @@ void NoticePane::show(const QByteArray& body, const QByteArray& contentType) {
     // The page is the maker's, but it arrives over plain HTTP: it is only
     // drawn, never given a way to load anything or to run.
     imagesRequested_ = 0;
+    pixelsLeft_ = kPixelBudget;
     document_->setBaseUrl(current_);
-    document_->setHtml(DecodeHtml(body, contentType));
+    const std::string page = ReduceNoticeHtml(DecodeHtml(body, contentType).toStdString());
+    document_->setHtml(QString::fromStdString(page));
     emit documentComplete();
 }
 
@@ -132,9 +135,22 @@ void NoticePane::fetchImage(const QUrl& name, const QUrl& address) {
                 // A small file can still unpack to a huge picture; a notice strip
                 // needs nothing near this size.
                 const QSize size = reader.size();
-                if (!size.isValid() || size.width() > 4096 || size.height() > 4096) return;
-                const QImage picture = reader.read();
+                if (!size.isValid() || size.width() > kMaxPictureSide ||
+                    size.height() > kMaxPictureSide)
+                    return;
+                const PixelSize kept = FitPixelBudget({size.width(), size.height()}, pixelsLeft_);
+                if (kept.width == 0) return;
+                const QSize scaled(static_cast<int>(kept.width), static_cast<int>(kept.height));
+                // PNG and JPEG are decoded straight to the smaller size.
+                if (scaled != size) reader.setScaledSize(scaled);
+                QImage picture = reader.read();
                 if (picture.isNull()) return;
+                if (picture.size() != scaled) picture = picture.scaled(scaled);
+                pixelsLeft_ -= qint64(picture.width()) * picture.height();
+                // A scaled picture keeps the place the page gives it, drawn with
+                // fewer pixels.
+                if (scaled != size)
+                    picture.setDevicePixelRatio(qreal(scaled.width()) / size.width());
                 document_->addResource(QTextDocument::ImageResource, name, picture);
                 document_->markContentsDirty(0, document_->characterCount());
             });

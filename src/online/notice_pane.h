@@ -9,6 +9,9 @@
 // anything, and every resource it names goes through loadResource() below,
 // which fetches web images with the same limits and refuses the rest (a
 // page naming file:///dev/zero would otherwise be read from the local disk).
+// Before it reaches the text browser the page is reduced to what the strip
+// can lay out at once (ReduceNoticeHtml), and its pictures share one budget of
+// pixels, so that no page can freeze the window or fill its memory.
 
 #include <QObject>
 #include <QPointer>
@@ -49,6 +52,10 @@ private:
     void fetchImage(const QUrl& name, const QUrl& address);
 
     static constexpr int kMaxImages = 8;
+    // What the 625×57 strip shows on a screen of twice the usual density;
+    // pictures beyond it are scaled down or dropped.
+    static constexpr qint64 kPixelBudget = 4 * 625 * 57;
+    static constexpr int kMaxPictureSide = 4096;
 
     QNetworkAccessManager& network_;
     QPointer<QTextBrowser> view_;
@@ -57,6 +64,7 @@ private:
     QPointer<BoundedDownload> load_;
     QUrl current_;
     int imagesRequested_ = 0;
+    qint64 pixelsLeft_ = kPixelBudget;
 };
 
 // Decodes an HTML page by the charset its server names, else by its own meta

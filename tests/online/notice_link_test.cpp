@@ -1,10 +1,13 @@
 // The top strip's notice pane and the bottom strip's rotating link: what they
 // show, where their clicks lead, and the notice page of the maker's own site.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QNetworkAccessManager>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringEncoder>
@@ -34,6 +37,74 @@ QByteArray Png(QSize size) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return buffer.data();
+}
+
+// The sanitizers' build runs several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 4;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
+// The process's peak resident memory, from a reset on: Linux keeps the peak
+// in VmHWM and lets a process reset it to the present size.
+class PeakMemory {
+public:
+    PeakMemory() {
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly)) reset.write("5");
+        start_ = field("VmRSS:");
+    }
+    // KiB grown above the resident size at the reset; -1 when unknown.
+    qint64 growthKiB() const {
+        const qint64 peak = field("VmHWM:");
+        return peak < 0 || start_ < 0 ? -1 : peak - start_;
+    }
+
+private:
+    static qint64 field(const char* name) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(name))
+                return line.mid(qstrlen(name)).trimmed().split(' ')[0].toLongLong();
+        return -1;
+    }
+    qint64 start_;
+};
+
+// A notice pane of its own, the strip's size, outside any window.
+struct StandalonePane {
+    StandalonePane() {
+        view.resize(625, 57);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.show();
+    }
+    // Loads the page and waits until it is laid out and drawn.
+    bool load(const QString& url) {
+        QSignalSpy complete(&pane, &NoticePane::documentComplete);
+        pane.navigate(QUrl(url));
+        if (!complete.wait(5000)) return false;
+        view.document()->documentLayout()->documentSize();
+        view.grab();
+        return true;
+    }
+    QNetworkAccessManager network;
+    QTextBrowser view;
+    NoticePane pane{network, &view};
+};
+
+QByteArray Repeat(const QByteArray& part, int times) {
+    QByteArray out;
+    out.reserve(part.size() * times);
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+QByteArray NestedTables(int levels) {
+    return "<html><body>" + Repeat("<table><tr><td>", levels) + "公告" +
+           Repeat("</td></tr></table>", levels) + "</body></html>";
 }
 
 QByteArray ServerFile(const QString& relative) {
@@ -73,6 +144,9 @@ private slots:
     void failedNoticePageShowsOurErrorPage();
     void noticeLinksOpenInTheBrowser();
     void noticeImagesComeFromTheWebOnly();
+    void hostilePagesLayOutQuickly_data();
+    void hostilePagesLayOutQuickly();
+    void picturesShareOnePixelBudget();
     void noticeDecoding_data();
     void noticeDecoding();
     void makersSiteAgainstTheProgram();
@@ -281,6 +355,98 @@ void NoticeLinkTest::noticeImagesComeFromTheWebOnly() {
     QVERIFY(page->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(localPicture))
                 .value<QImage>()
                 .isNull());
+}
+
+// Pages of at most 1 MiB that froze or crashed the window before they were
+// reduced: each is laid out and drawn well within a frame or two.
+void NoticeLinkTest::hostilePagesLayOutQuickly_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nested tables, 10 levels") << NestedTables(10) << "公告";
+    QTest::newRow("nested tables, 23 levels") << NestedTables(23) << "公告";
+    QTest::newRow("nested tables, 200 levels") << NestedTables(200) << "公告";
+    QTest::newRow("nested tables, 5000 levels") << NestedTables(5000) << "公告";
+    QTest::newRow("100,000 elements") << Repeat("<b>公</b>", 100'000) << "公公公";
+    QTest::newRow("a table of 300 × 300 cells")
+        << "<table>" + Repeat("<tr>" + Repeat("<td>格", 300), 300) + "</table>"
+        << "格";
+    QTest::newRow("one cell spanning 100,000 columns")
+        << QByteArray("<table><tr><td colspan=100000>宽</td></tr><tr><td>x</td></tr></table>")
+        << "宽";
+    QTest::newRow("1 MiB of text") << Repeat("公告", (1 << 20) / 6) << "公告公告";
+    QTest::newRow("the maker's notice page") << ServerFile("gg.asp") << "法律软件公告";
+}
+
+void NoticeLinkTest::hostilePagesLayOutQuickly() {
+    QFETCH(QByteArray, page);
+    QFETCH(QString, shown);
+    QVERIFY(page.size() <= 1 << 20);
+    HttpTestServer server;
+    server.answer("/gg.asp", Answer{.body = page, .contentType = "text/html; charset=utf-8"});
+    StandalonePane strip;
+    QElapsedTimer clock;
+    server.onRequest = [&](const QByteArray&) { clock.start(); };
+
+    const PeakMemory memory;
+    QVERIFY(strip.load(server.url() + "/gg.asp"));
+    const qint64 took = clock.elapsed();  // transfer, reduction, layout and drawing
+    qInfo("%s: %lld ms, peak memory +%lld KiB", QTest::currentDataTag(), took, memory.growthKiB());
+    QVERIFY(strip.view.toPlainText().contains(shown));
+    QVERIFY2(took < 100 * kSlowdown, qPrintable(QString::number(took)));
+    QVERIFY(memory.growthKiB() < 64 * 1024);
+}
+
+// Eight pictures of 4096 × 4096 pixels (55 KB each as PNG) would take 512 MiB
+// decoded; the page's pictures share what the strip can show instead.
+void NoticeLinkTest::picturesShareOnePixelBudget() {
+    HttpTestServer server;
+    QImage big(4096, 4096, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    big.save(&buffer, "PNG");
+    big = QImage();
+    QByteArray page;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray name = "/big" + QByteArray::number(i) + ".png";
+        server.answer(name, Answer{.body = png, .contentType = "image/png"});
+        page += "<img src=\"" + name + "\">";
+    }
+    server.answer("/small.png", Answer{.body = Png({625, 57}), .contentType = "image/png"});
+    server.answer("/first.html",
+                  Answer{.body = "<img src=\"/small.png\">", .contentType = "text/html"});
+    server.answer("/gg.asp", Answer{.body = page, .contentType = "text/html"});
+    StandalonePane strip;
+
+    // A picture within the budget keeps its size and pixels.
+    QVERIFY(strip.load(server.url() + "/first.html"));
+    QTextDocument* document = strip.view.document();
+    QTRY_COMPARE(
+        document->resource(QTextDocument::ImageResource, QUrl("/small.png")).value<QImage>().size(),
+        QSize(625, 57));
+
+    const PeakMemory memory;
+    QVERIFY(strip.load(server.url() + "/gg.asp"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.hits("/big7.png"), 1, 5000);
+    QTest::qWait(300);  // the last pictures are decoded
+    qint64 pixels = 0;
+    int kept = 0;
+    for (int i = 0; i < 8; ++i) {
+        const QUrl name("/big" + QString::number(i) + ".png");
+        const QImage picture =
+            document->resource(QTextDocument::ImageResource, name).value<QImage>();
+        if (picture.isNull()) continue;
+        ++kept;
+        pixels += qint64(picture.width()) * picture.height();
+        // Scaled down, it keeps the place the page gives it.
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(4096, 4096));
+    }
+    qInfo("eight 4096 x 4096 pictures: %d kept, %lld pixels, peak memory +%lld KiB", kept, pixels,
+          memory.growthKiB());
+    QVERIFY(kept >= 1);
+    QVERIFY(pixels <= 4 * 625 * 57);
+    QVERIFY(memory.growthKiB() < 32 * 1024);  // no picture is decoded whole
 }
 
 void NoticeLinkTest::noticeDecoding_data() {

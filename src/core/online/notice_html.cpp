@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -1120,6 +1121,20 @@ private:
 
 std::string ReduceNoticeHtml(std::string_view html, const NoticeHtmlLimits& limits) {
     return Reducer(html, limits).run();
+}
+
+PixelSize FitPixelBudget(PixelSize picture, long long pixelsLeft) {
+    if (picture.width <= 0 || picture.height <= 0 || pixelsLeft <= 0) return {};
+    if (picture.width * picture.height <= pixelsLeft) return picture;
+    const double scale = std::sqrt(static_cast<double>(pixelsLeft) /
+                                   static_cast<double>(picture.width * picture.height));
+    PixelSize fitted{static_cast<long long>(static_cast<double>(picture.width) * scale),
+                     static_cast<long long>(static_cast<double>(picture.height) * scale)};
+    // Rounding must not carry the picture past the budget.
+    while (fitted.width > 0 && fitted.height > 0 && fitted.width * fitted.height > pixelsLeft)
+        fitted.width > fitted.height ? --fitted.width : --fitted.height;
+    if (fitted.width < 1 || fitted.height < 1) return {};
+    return fitted;
 }
 
 }  // namespace lumtar

@@ -30,4 +30,15 @@ struct NoticeHtmlLimits {
 // past a budget, gives its cells' text, rows on lines of their own.
 std::string ReduceNoticeHtml(std::string_view html, const NoticeHtmlLimits& limits = {});
 
+// The pictures of a page share one budget of pixels. A picture that fits what
+// is left keeps its size; a larger one is scaled down, keeping its shape, to
+// use what is left; one that would shrink below a pixel a side is dropped
+// (an empty size).
+struct PixelSize {
+    long long width = 0;
+    long long height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+PixelSize FitPixelBudget(PixelSize picture, long long pixelsLeft);
+
 }  // namespace lumtar

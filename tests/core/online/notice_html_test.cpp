@@ -262,5 +262,34 @@ TEST(ReduceNoticeHtml, OneMebibyteIsReducedQuickly) {
     }
 }
 
+// ---- the pictures' pixel budget ----
+
+struct FitCase {
+    const char* name;
+    PixelSize picture;
+    long long left;
+    PixelSize kept;
+};
+
+class FitPixelBudgetTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitPixelBudgetTest, ScalesDownKeepingTheShape) {
+    EXPECT_EQ(FitPixelBudget(GetParam().picture, GetParam().left), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, FitPixelBudgetTest,
+    testing::Values(FitCase{"FitsWhole", {625, 57}, 142'500, {625, 57}},
+                    FitCase{"ExactlyTheBudget", {300, 475}, 142'500, {300, 475}},
+                    // 4096² into 142,500: scale √(142500/16777216) = 0.0921…, 377 a side.
+                    FitCase{"HugeSquare", {4096, 4096}, 142'500, {377, 377}},
+                    // 1000×100 into 25,000 pixels: half a side each, 500×50.
+                    FitCase{"WideStrip", {1000, 100}, 25'000, {500, 50}},
+                    FitCase{"NothingLeft", {10, 10}, 0, {0, 0}},
+                    // 4096×1 into 100 pixels: 0.156 a side would leave no row.
+                    FitCase{"ThinLineVanishes", {4096, 1}, 100, {0, 0}},
+                    FitCase{"EmptyPicture", {0, 20}, 1000, {0, 0}}),
+    test::RowName);
+
 }  // namespace
 }  // namespace lumtar
