@@ -25,6 +25,12 @@ QByteArray CharsetOf(const QByteArray& contentType) {
     return name;
 }
 
+QImage BlankPicture() {
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(Qt::transparent);
+    return pixel;
+}
+
 bool IsWebLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
@@ -116,9 +122,11 @@ QVariant NoticePane::loadResource(int type, const QUrl& name) {
         ++imagesRequested_;
         fetchImage(name, address);
     }
-    // An empty answer for now; a fetched image replaces it and the page is
-    // laid out again.
-    if (type == QTextDocument::ImageResource) return QImage();
+    // A blank pixel for now; a fetched image replaces it and the page is laid
+    // out again. Not an empty image: the text engine sizes a picture whose
+    // page gives only its width from the picture's shape, and an empty one
+    // sends its table layout into an endless loop.
+    if (type == QTextDocument::ImageResource) return BlankPicture();
     return QString();
 }
 

@@ -350,11 +350,14 @@ void NoticeLinkTest::noticeImagesComeFromTheWebOnly() {
         page->resource(QTextDocument::ImageResource, QUrl("logo.png")).value<QImage>().size(),
         QSize(30, 20));
     QTest::qWait(100);
-    QVERIFY(
-        page->resource(QTextDocument::ImageResource, QUrl("/huge.png")).value<QImage>().isNull());
-    QVERIFY(page->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(localPicture))
-                .value<QImage>()
-                .isNull());
+    // Refused pictures stay the blank pixel that stands in for every picture at first.
+    const QSize blank(1, 1);
+    QCOMPARE(page->resource(QTextDocument::ImageResource, QUrl("/huge.png")).value<QImage>().size(),
+             blank);
+    QCOMPARE(page->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(localPicture))
+                 .value<QImage>()
+                 .size(),
+             blank);
 }
 
 // Pages of at most 1 MiB that froze or crashed the window before they were
@@ -374,6 +377,11 @@ void NoticeLinkTest::hostilePagesLayOutQuickly_data() {
         << QByteArray("<table><tr><td colspan=100000>宽</td></tr><tr><td>x</td></tr></table>")
         << "宽";
     QTest::newRow("1 MiB of text") << Repeat("公告", (1 << 20) / 6) << "公告公告";
+    // Pictures that never arrive, sized by their width alone: the text engine
+    // looped for ever on this until the pane stood a blank pixel in for them.
+    QTest::newRow("pictures sized by width, beside a table")
+        << QByteArray("<img src=a.png width=1><table><tr><td><img src=b.png width=1>x</table>")
+        << "x";
     QTest::newRow("the maker's notice page") << ServerFile("gg.asp") << "法律软件公告";
 }
 
@@ -436,7 +444,7 @@ void NoticeLinkTest::picturesShareOnePixelBudget() {
         const QUrl name("/big" + QString::number(i) + ".png");
         const QImage picture =
             document->resource(QTextDocument::ImageResource, name).value<QImage>();
-        if (picture.isNull()) continue;
+        if (picture.size() == QSize(1, 1)) continue;  // dropped: the blank pixel stays
         ++kept;
         pixels += qint64(picture.width()) * picture.height();
         // Scaled down, it keeps the place the page gives it.

@@ -183,7 +183,7 @@ std::string DecodeAttribute(std::string_view raw) {
     while (i < raw.size()) {
         if (raw[i] == '&') {
             if (const auto ref = ReadReference(raw, i); ref && ref->cp) {
-                AppendUtf8(out, *ref->cp);
+                if (!IsDropped(*ref->cp)) AppendUtf8(out, *ref->cp);
                 i += ref->length;
                 continue;
             } else if (ref) {
@@ -750,6 +750,11 @@ private:
                             countDropped();
                             continue;
                         }
+                        // A blank written as a reference is a blank all the same.
+                        if (*ref->cp < 0x80 && IsBlank(static_cast<char>(*ref->cp))) {
+                            blank();
+                            continue;
+                        }
                         AppendEscaped(piece, *ref->cp);
                     } else {
                         piece = std::string(ref->named);
@@ -768,6 +773,7 @@ private:
             }
             ensureFlow();
             flushBreak();
+            if (full_) break;  // the break took the last of the budget
             putText(piece);
             spaceWritten_ = false;
             lineHasContent_ = true;
@@ -845,7 +851,7 @@ private:
         if (elements_ < limits_.maxElements)
             write(Tag::Br, {});
         else
-            putText(" ");
+            blank();
     }
 
     static void AppendAttribute(std::string& out, const std::string& name,
@@ -899,14 +905,18 @@ private:
     std::optional<std::size_t> find(Tag tag, Stop stop) const {
         for (std::size_t i = stack_.size(); i-- > 0;) {
             if (stack_[i].tag == tag) return i;
-            if (stop(stack_[i].tag)) return std::nullopt;
+            if (stop(stack_[i])) return std::nullopt;
         }
         return std::nullopt;
     }
 
-    static bool TableScope(Tag t) { return t == Tag::Table || IsCell(t); }
-    static bool TableOnly(Tag t) { return t == Tag::Table; }
-    static bool NoStop(Tag) { return false; }
+    // Formatting and paragraphs do not reach out of a kept table or cell; a
+    // flattened table is no boundary, as it is none in what is written.
+    static bool TableScope(const Open& o) {
+        return o.kept && (o.tag == Tag::Table || IsCell(o.tag));
+    }
+    static bool TableOnly(const Open& o) { return o.tag == Tag::Table; }
+    static bool NoStop(const Open&) { return false; }
 
     // Closes an element that a new one ends implicitly, as an open paragraph
     // before a block.
@@ -937,7 +947,7 @@ private:
                 if (!hasSource || images_ >= limits_.maxImages) return;
                 ensureFlow();
                 flushBreak();
-                if (roomFor(1)) {
+                if (roomFor(1) && !full_) {
                     write(Tag::Img, attributes);
                     ++images_;
                     lineHasContent_ = true;
