@@ -125,7 +125,9 @@ TEST_P(CurrentLawAmountTest, EmptiesTheResultsAndSaysWhy) {
         EXPECT_EQ(out.echo, c.echo);
         EXPECT_EQ(out.clearsAmount, c.clearsAmount);
         ASSERT_TRUE(out.results);
-        if (c.results == kNoResults) EXPECT_EQ(*out.results, kNoResults);
+        if (c.results == kNoResults) {
+            EXPECT_EQ(*out.results, kNoResults);
+        }
         EXPECT_FALSE(out.halvingMark);
     }
     const FeePageOutcome acceptance =

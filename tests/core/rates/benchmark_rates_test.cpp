@@ -65,7 +65,8 @@ TEST(BenchmarkRatesTest, HoldsTheBanksRates) {
 }
 
 TEST(BenchmarkRatesTest, RowsAreInStrictDateOrderFromTheFirstDate) {
-    const auto rows = BenchmarkRates(34).rows();
+    const BenchmarkRates v14_2(34);
+    const auto rows = v14_2.rows();
     EXPECT_EQ(rows.front().adjustedOn, kFirstRateDate);
     EXPECT_TRUE(std::adjacent_find(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
                     return !(a.adjustedOn < b.adjustedOn);
