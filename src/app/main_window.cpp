@@ -66,9 +66,10 @@ MainWindow::MainWindow(const AppOptions& options, QWidget* parent)
 
     // Creation: the link counter and the kept fees start at their first
     // values inside the services that own them.
-    online_ = new OnlineServices(
-        files_, siteUrl_, OnlineControls{Panel11, WebBrowser1, Image3, Label32, Labelhttp, Timer1},
-        this);
+    online_ = new OnlineServices(files_, siteUrl_,
+                                 OnlineControls{Panel11, [this] { return makeNoticePane(); },
+                                                Image3, Label32, Labelhttp, Timer1},
+                                 this);
 
     // The two modal windows come after the main window.
     baseFeeWindow_ = new BaseFeeWindow(files_, this);
@@ -82,14 +83,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildHeader() {
     auto* Panel3 = Make<QWidget>(this, "Panel3", 0, 0, kWidth, 57);
     Panel3->setFont(SongTi(12));
-    auto* Panel7 = Make<QWidget>(Panel3, "Panel7", 0, 0, kWidth, 57);
-    WebBrowser1 = Make<QTextBrowser>(Panel7, "WebBrowser1", 0, 0, kWidth, 57);
-    WebBrowser1->setFrameShape(QFrame::NoFrame);
-    WebBrowser1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    WebBrowser1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    WebBrowser1->setOpenLinks(false);
-    // Beneath the banner until a notice page arrives: no Tab stop where nothing shows.
-    if (release_.keyboardResults) WebBrowser1->setFocusPolicy(Qt::NoFocus);
+    Panel7 = Make<QWidget>(Panel3, "Panel7", 0, 0, kWidth, 57);
 
     Panel11 = Make<QWidget>(Panel3, "Panel11", 0, 0, kWidth, 57);
     Image3 = Make<ClickLabel>(Panel11, "Image3", 0, 0, kWidth, 57);
@@ -97,6 +91,18 @@ void MainWindow::buildHeader() {
     Image3->setScaledContents(true);
     Image3->setCursor(Qt::PointingHandCursor);
     Panel11->raise();
+}
+
+QTextBrowser* MainWindow::makeNoticePane() {
+    auto* WebBrowser1 = Make<QTextBrowser>(Panel7, "WebBrowser1", 0, 0, kWidth, 57);
+    WebBrowser1->setFrameShape(QFrame::NoFrame);
+    WebBrowser1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WebBrowser1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WebBrowser1->setOpenLinks(false);
+    // Beneath the banner whenever the services are off: no Tab stop where nothing shows.
+    if (release_.keyboardResults) WebBrowser1->setFocusPolicy(Qt::NoFocus);
+    WebBrowser1->show();
+    return WebBrowser1;
 }
 
 void MainWindow::buildAmountPanel() {
@@ -156,7 +162,8 @@ void MainWindow::buildPages() {
         PageControl1->addTab(e.page, QString::fromUtf8(e.caption));
     }
     PageControl1->setCurrentIndex(0);
-    ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
+    ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this,
+                   &MainWindow::PageControl1Change);
     // The interest page hands the online services the button they report through.
     connect(interestPage, &InterestPage::statusButtonCreated, this,
             [this](QAbstractButton* button) { online_->setStatusButton(button); });

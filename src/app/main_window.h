@@ -1,8 +1,7 @@
 #pragma once
-// The main window (the form TForm1, object Form1): header strip, amount panel, the seven pages and the
-// bottom strip. It runs the start-up, activation, page-change and
-// amount-field events, owns the two fee windows and the online services, and
-// serves its pages as their Shell.
+// The main window (the form TForm1, object Form1): header strip, amount panel, the seven pages and
+// the bottom strip. It runs the start-up, activation, page-change and amount-field events, owns the
+// two fee windows and the online services, and serves its pages as their Shell.
 
 #include <QStringList>
 #include <QWidget>
@@ -73,6 +72,7 @@ protected:
 
 private:
     void buildHeader();
+    QTextBrowser* makeNoticePane();
     void buildAmountPanel();
     void buildPages();
     void buildBottomStrip();
@@ -84,7 +84,7 @@ private:
     AcceptanceFees keptFees_;  // the three kept fees, 0 at start
     QStringList segmentList_;  // Memo5
 
-    QTextBrowser* WebBrowser1 = nullptr;
+    QWidget* Panel7 = nullptr;  // holds the notice pane, made when a notice first shows
     QWidget* Panel11 = nullptr;
     ClickLabel* Image3 = nullptr;
     QLineEdit* edtBd = nullptr;
@@ -97,7 +97,7 @@ private:
     QTimer* Timer1 = nullptr;
 
     OnlineServices* online_ = nullptr;
-    BaseFeeWindow* baseFeeWindow_ = nullptr;    // base-fee settings window
+    BaseFeeWindow* baseFeeWindow_ = nullptr;  // base-fee settings window
     ApportionWindow* apportionWindow_ = nullptr;
     ProgramActivation activation_;
 };

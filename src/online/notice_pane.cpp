@@ -54,10 +54,20 @@ QString DecodeHtml(const QByteArray& body, const QByteArray& contentType) {
     return gbk.isValid() ? gbk.decode(body) : QString::fromUtf8(body);
 }
 
+NoticePane::NoticePane(QNetworkAccessManager& network, std::function<QTextBrowser*()> makeView,
+                       QObject* parent)
+    : QObject(parent), network_(network), makeView_(std::move(makeView)) {}
+
 NoticePane::NoticePane(QNetworkAccessManager& network, QTextBrowser* view, QObject* parent)
-    : QObject(parent), network_(network), view_(view), document_(new QTextDocument(this)) {
+    : NoticePane(
+          network, [view] { return view; }, parent) {}
+
+QTextBrowser* NoticePane::view() {
+    if (document_) return view_;
+    view_ = makeView_();
     // Our own document, whose parent is this object, so that its resources are
     // asked of loadResource() here rather than of the browser's file loader.
+    document_ = new QTextDocument(this);
     document_->setDefaultFont(view_->font());
     document_->setDocumentMargin(0);  // the page fills the strip edge to edge
     view_->setDocument(document_);
@@ -65,9 +75,11 @@ NoticePane::NoticePane(QNetworkAccessManager& network, QTextBrowser* view, QObje
     view_->setOpenExternalLinks(false);
     connect(view_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { Guarded(view_->window(), [&] { onAnchorClicked(link); }); });
+    return view_;
 }
 
 void NoticePane::navigate(const QUrl& url) {
+    view();
     stop();
     current_ = url;
     load_ = new BoundedDownload(network_, url, limits_, this);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
+#include <functional>
 
 #include "online/bounded_download.h"
 
@@ -29,7 +30,15 @@ namespace lumtar {
 class NoticePane : public QObject {
     Q_OBJECT
 public:
+    // The view is made by makeView when the first page is to be shown: until
+    // then the banner covers the strip, and the program starts without a text
+    // browser it may never need.
+    NoticePane(QNetworkAccessManager& network, std::function<QTextBrowser*()> makeView,
+               QObject* parent = nullptr);
     NoticePane(QNetworkAccessManager& network, QTextBrowser* view, QObject* parent = nullptr);
+
+    // The view, made now if it was not yet.
+    QTextBrowser* view();
 
     void setLimits(const DownloadLimits& limits) { limits_ = limits; }
     // Loads url anew, dropping a load still under way.
@@ -58,8 +67,9 @@ private:
     static constexpr int kMaxPictureSide = 4096;
 
     QNetworkAccessManager& network_;
+    std::function<QTextBrowser*()> makeView_;
     QPointer<QTextBrowser> view_;
-    QTextDocument* document_;
+    QTextDocument* document_ = nullptr;
     DownloadLimits limits_;
     QPointer<BoundedDownload> load_;
     QUrl current_;

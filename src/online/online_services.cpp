@@ -37,7 +37,7 @@ OnlineServices::OnlineServices(SettingsFiles files, QString siteUrl, const Onlin
       siteUrl_(std::move(siteUrl)),
       controls_(controls),
       network_(new QNetworkAccessManager(this)),
-      notice_(new NoticePane(*network_, controls.noticePane, this)) {
+      notice_(new NoticePane(*network_, controls.makeNoticePane, this)) {
     setObjectName(QStringLiteral("OnlineServices"));
     notice_->setLimits(limits_);
 
@@ -152,8 +152,8 @@ void OnlineServices::showNotice() {
 
 void OnlineServices::WebBrowser1DocumentComplete() {
     // However long the page, the strip shows no scroll bars.
-    controls_.noticePane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    controls_.noticePane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notice_->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notice_->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     emit noticeFinished(true);
 }
 

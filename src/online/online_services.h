@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "online/bounded_download.h"
@@ -30,12 +31,13 @@ class UpdateCheck;
 // The main-window controls the online services drive: the top and bottom
 // strips. The interest page's status button comes later, when that page is built.
 struct OnlineControls {
-    QWidget* bannerPanel;      // Panel11, over the notice pane
-    QTextBrowser* noticePane;  // WebBrowser1
-    ClickLabel* banner;        // Image3
-    ClickLabel* link;          // Label32, the rotating link
-    QLabel* linkTarget;        // Labelhttp, the link's address
-    QTimer* rotation;          // Timer1, 5000 ms
+    QWidget* bannerPanel;  // Panel11, over the notice pane
+    // Makes the notice pane (WebBrowser1) under the banner when a notice first shows.
+    std::function<QTextBrowser*()> makeNoticePane;
+    ClickLabel* banner;  // Image3
+    ClickLabel* link;    // Label32, the rotating link
+    QLabel* linkTarget;  // Labelhttp, the link's address
+    QTimer* rotation;    // Timer1, 5000 ms
 };
 
 class OnlineServices : public QObject {
