@@ -26,6 +26,9 @@ struct Release {
     bool benchmarkDamagesOption;       // damages at the benchmark rate
     std::string_view damagesHeading;   // heading of the damages page's rate options
     std::string_view copyright;        // bottom-strip copyright line
+    // The about text's two lines on what the rate pages rest on.
+    std::string_view aboutRateLines =
+        "依据中国人民银行贷款基准利率计算\n迟延履行期间的债务利息与逾期违约金；";
     Edition edition = Edition::Replica;
     // What the current-law edition adds; the replicas keep the first of each.
     Numerals numerals = Numerals::Ordinary;  // of "大写" and of the amount echo
@@ -35,43 +38,46 @@ struct Release {
 };
 
 inline constexpr Release kReleaseV14_2{
-    "V14.2",
-    "LumtarV14.2   计算结果仅供参考 ",
-    34,
-    "最新收录利率2012年7月6日",
-    " 最新基准利率调整日期：2012年7月6日",
-    true,
-    "利率选项:",
-    "©Orvane 2012.08 V14.2",
+    .name = "V14.2",
+    .caption = "LumtarV14.2   计算结果仅供参考 ",
+    .rateRows = 34,
+    .latestRateLabel = "最新收录利率2012年7月6日",
+    .latestRateLine = " 最新基准利率调整日期：2012年7月6日",
+    .benchmarkDamagesOption = true,
+    .damagesHeading = "利率选项:",
+    .copyright = "©Orvane 2012.08 V14.2",
 };
 
 inline constexpr Release kReleaseV13{
-    "V13",
-    "LumtarV13   计算结果仅供参考 ",
-    32,
-    "最新收录利率2011年7月7日",
-    " 最新基准利率调整日期：2011年7月7日",
-    false,
-    "利率约定",
-    "©Orvane 2011.07 V13",
+    .name = "V13",
+    .caption = "LumtarV13   计算结果仅供参考 ",
+    .rateRows = 32,
+    .latestRateLabel = "最新收录利率2011年7月7日",
+    .latestRateLine = " 最新基准利率调整日期：2011年7月7日",
+    .benchmarkDamagesOption = false,
+    .damagesHeading = "利率约定",
+    .copyright = "©Orvane 2011.07 V13",
 };
 
 // The current-law edition: everything release V14.2 does, with today's rates
 // and rules where the law has changed since.
 inline constexpr Release kReleaseLumtar{
-    "现行版",
-    "Lumtar现行版   计算结果仅供参考 ",
-    40,  // every adjustment, to the last one of 2015-10-24
-    "",  // the rate pages say how far their rate data holds instead
-    "",
-    true,
-    "利率选项:",
-    "©Orvane 2026 现行版",
-    Edition::CurrentLaw,
-    Numerals::Capitals,
-    AmountEntry::Explained,
-    DeadlineRule::RollForward,
-    true,
+    .name = "现行版",
+    .caption = "Lumtar现行版   计算结果仅供参考 ",
+    .rateRows = 40,  // every adjustment, to the last one of 2015-10-24
+    // The rate pages say how far their rate data holds instead.
+    .latestRateLabel = "",
+    .latestRateLine = "",
+    .benchmarkDamagesOption = true,
+    .damagesHeading = "利率选项:",
+    .copyright = "©Orvane 2026 现行版",
+    .aboutRateLines =
+        "依据法释〔2014〕8号、基准利率与LPR计算\n迟延履行期间的债务利息与逾期违约金；",
+    .edition = Edition::CurrentLaw,
+    .numerals = Numerals::Capitals,
+    .amountEntry = AmountEntry::Explained,
+    .deadlineRule = DeadlineRule::RollForward,
+    .keyboardResults = true,
 };
 
 }  // namespace lumtar
