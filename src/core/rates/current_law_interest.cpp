@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/amounts/chinese_numerals.h"
 #include "core/amounts/number_text.h"
 
 namespace lumtar {
@@ -36,19 +35,11 @@ double DoubledPartSince2014(double debt, long long days) {
 
 RatePageOutcome CurrentLawInterestText(const CurrentRates& rates, const InterestInputs& in) {
     RatePageOutcome out;
-    out.rateData = RateDataCaption(rates.dataThrough);
-    out.rateDataNote = rates.siteRefused ? std::string(kSiteRatesRefused) : std::string();
-    const std::optional<Period> begun = BeginRatePage(out, in.start, in.end, in.amountText);
-    if (!begun) return out;
-    const Period delay = *begun;
-    if (in.start < kFirstRateDate) {
-        out.message = kStartTooEarly;
-        return out;
-    }
-    out.clearsResults = true;
-    const std::optional<double> debt = ConvertTyped(in.amountText, out);
-    if (!debt) return out;
-    out.echo = AmountInChinese(*debt, in.echoNumerals);
+    DescribeRateData(rates, out);
+    const auto opened = OpenRatePage(out, in.start, in.end, in.amountText, true, in.echoNumerals);
+    if (!opened) return out;
+    const Period delay = opened->length;
+    const double debt = opened->amount;
 
     // The old rule up to the day before 2014-08-01, the new one from that day;
     // an end on 2014-08-01 leaves nothing to the new rule.
@@ -60,7 +51,7 @@ RatePageOutcome CurrentLawInterestText(const CurrentRates& rates, const Interest
     if (hasOldPart) {
         // The tier follows the whole delay, even where it reaches past 2014.
         SegmentedTotal pieces =
-            SegmentedInterest(rates.benchmark, *debt, in.start, std::min(in.end, kDelayRule2014),
+            SegmentedInterest(rates.benchmark, debt, in.start, std::min(in.end, kDelayRule2014),
                               TermTierOf(delay), kDoubled);
         const double part = ToCent(pieces.total);
         total += part;
@@ -74,12 +65,12 @@ RatePageOutcome CurrentLawInterestText(const CurrentRates& rates, const Interest
     if (hasNewPart) {
         const CivilDate from = std::max(in.start, kDelayRule2014);
         const long long days = DayNumber(in.end) - DayNumber(from);
-        const double part = ToCent(DoubledPartSince2014(*debt, days));
+        const double part = ToCent(DoubledPartSince2014(debt, days));
         total += part;
         working.push_back(" 2014年8月1日以后部分(元)：" + FormatFixed2(part));
         working.push_back(" 加倍部分债务利息=债务×1.75/10000×迟延天数");
         working.push_back(Yyyymmdd(from) + "至" + Yyyymmdd(in.end) + "共" + std::to_string(days) +
-                          "天 " + PlainNumber(*debt) + "×1.75/10000×" + std::to_string(days) + "=" +
+                          "天 " + PlainNumber(debt) + "×1.75/10000×" + std::to_string(days) + "=" +
                           FormatFixed2(part));
     }
 

@@ -42,6 +42,11 @@ std::string RateDataCaption(const CivilDate& d) {
            std::to_string(d.day) + "日";
 }
 
+void DescribeRateData(const CurrentRates& rates, RatePageOutcome& outcome) {
+    outcome.rateData = RateDataCaption(rates.dataThrough);
+    outcome.rateDataNote = rates.siteRefused ? std::string(kSiteRatesRefused) : std::string();
+}
+
 std::vector<RateStep> LoanRateSteps(const CurrentRates& rates, TermTier tier, LprTenor tenor) {
     std::vector<RateStep> steps;
     for (const RateRow& row : rates.benchmark.rows())

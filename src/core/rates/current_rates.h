@@ -9,6 +9,7 @@
 
 #include "core/rates/benchmark_rates.h"
 #include "core/rates/lpr_rates.h"
+#include "core/rates/rate_page_outcome.h"
 #include "core/rates/segmented_interest.h"
 
 namespace lumtar {
@@ -33,6 +34,10 @@ CurrentRates CurrentRatesFrom(int benchmarkRows, std::string_view siteFile);
 
 // "利率数据截至2026年6月22日".
 std::string RateDataCaption(const CivilDate& dataThrough);
+
+// Both rate pages of the edition say how far their data holds, and beside it
+// whether a site section was refused.
+void DescribeRateData(const CurrentRates& rates, RatePageOutcome& outcome);
 
 // The loan rate of each day, as courts measure it: the benchmark rate in
 // `tier` up to the day before kFirstLprDate, the LPR of `tenor` from then on.

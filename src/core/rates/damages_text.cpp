@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/amounts/chinese_numerals.h"
 #include "core/amounts/number_text.h"
 #include "core/rates/segmented_interest.h"
 
@@ -172,45 +171,28 @@ double AgreedRateDamages(DamagesRate rate, double debt, double percent, long lon
 RatePageOutcome DamagesPageText(const BenchmarkRates& rates, std::string_view latestRateLine,
                                 const DamagesInputs& in) {
     RatePageOutcome out;
-    const std::optional<Period> begun = BeginRatePage(out, in.start, in.end, in.amountText);
-    if (!begun) return out;
-    const Period length = *begun;
     const bool benchmark = in.rate == DamagesRate::Benchmark;
-    if (benchmark && in.start < kFirstRateDate) {
-        out.message = kStartTooEarly;
-        return out;
-    }
-    out.clearsResults = true;
-    const std::optional<double> debt = ConvertTyped(in.amountText, out);
-    if (!debt) return out;
-    out.echo = AmountInChinese(*debt, in.echoNumerals);
+    const auto opened =
+        OpenRatePage(out, in.start, in.end, in.amountText, benchmark, in.echoNumerals);
+    if (!opened) return out;
     if (benchmark)
-        BenchmarkLines(rates, latestRateLine, in, *debt, length, out);
+        BenchmarkLines(rates, latestRateLine, in, opened->amount, opened->length, out);
     else
-        AgreedRateLines(in, *debt, length, out);
+        AgreedRateLines(in, opened->amount, opened->length, out);
     return out;
 }
 
 RatePageOutcome CurrentLawDamagesText(const CurrentRates& rates, const DamagesInputs& in) {
     RatePageOutcome out;
-    out.rateData = RateDataCaption(rates.dataThrough);
-    out.rateDataNote = rates.siteRefused ? std::string(kSiteRatesRefused) : std::string();
-    const std::optional<Period> begun = BeginRatePage(out, in.start, in.end, in.amountText);
-    if (!begun) return out;
-    const Period length = *begun;
+    DescribeRateData(rates, out);
     const bool loanRate = in.rate == DamagesRate::LoanRate;
-    if (loanRate && in.start < kFirstRateDate) {
-        out.message = kStartTooEarly;
-        return out;
-    }
-    out.clearsResults = true;
-    const std::optional<double> debt = ConvertTyped(in.amountText, out);
-    if (!debt) return out;
-    out.echo = AmountInChinese(*debt, in.echoNumerals);
+    const auto opened =
+        OpenRatePage(out, in.start, in.end, in.amountText, loanRate, in.echoNumerals);
+    if (!opened) return out;
     if (loanRate)
-        LoanRateLines(rates, in, *debt, length, out);
+        LoanRateLines(rates, in, opened->amount, opened->length, out);
     else
-        AgreedRateLines(in, *debt, length, out, &rates);
+        AgreedRateLines(in, opened->amount, opened->length, out, &rates);
     return out;
 }
 

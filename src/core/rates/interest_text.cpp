@@ -1,6 +1,5 @@
 #include "core/rates/interest_text.h"
 
-#include "core/amounts/chinese_numerals.h"
 #include "core/amounts/number_text.h"
 #include "core/rates/segmented_interest.h"
 
@@ -13,24 +12,17 @@ constexpr int kDoubled = 2;
 RatePageOutcome InterestPageText(const BenchmarkRates& rates, std::string_view latestRateLine,
                                  const InterestInputs& in) {
     RatePageOutcome out;
-    const std::optional<Period> begun = BeginRatePage(out, in.start, in.end, in.amountText);
-    if (!begun) return out;
-    const Period delay = *begun;
-    if (in.start < kFirstRateDate) {
-        out.message = kStartTooEarly;
-        return out;
-    }
-    out.clearsResults = true;
-    const std::optional<double> amount = ConvertTyped(in.amountText, out);
-    if (!amount) return out;
-    out.echo = AmountInChinese(*amount, in.echoNumerals);
+    const auto opened = OpenRatePage(out, in.start, in.end, in.amountText, true, in.echoNumerals);
+    if (!opened) return out;
+    const Period delay = opened->length;
+    const double amount = opened->amount;
 
     const TermTier tier = TermTierOf(delay);
     const double atLatestRate =
-        BankYearInterest(*amount, rates.percentPerYear(rates.latestRow(), tier), delay, kDoubled);
+        BankYearInterest(amount, rates.percentPerYear(rates.latestRow(), tier), delay, kDoubled);
     const double atStartRate = BankYearInterest(
-        *amount, rates.percentPerYear(RatePeriodOf(rates, in.start), tier), delay, kDoubled);
-    SegmentedTotal pieces = SegmentedInterest(rates, *amount, in.start, in.end, tier, kDoubled);
+        amount, rates.percentPerYear(RatePeriodOf(rates, in.start), tier), delay, kDoubled);
+    SegmentedTotal pieces = SegmentedInterest(rates, amount, in.start, in.end, tier, kDoubled);
 
     out.lines = {
         " 债务金额(元):" + in.amountText,

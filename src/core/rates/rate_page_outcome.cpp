@@ -1,6 +1,7 @@
 #include "core/rates/rate_page_outcome.h"
 
 #include "core/amounts/number_text.h"
+#include "core/rates/benchmark_rates.h"
 
 namespace lumtar {
 
@@ -17,6 +18,22 @@ std::optional<Period> BeginRatePage(RatePageOutcome& outcome, const CivilDate& s
         return std::nullopt;
     }
     return length;
+}
+
+std::optional<OpenedRatePage> OpenRatePage(RatePageOutcome& outcome, const CivilDate& start,
+                                           const CivilDate& end, std::string_view amountText,
+                                           bool looksUpRates, Numerals echoNumerals) {
+    const std::optional<Period> length = BeginRatePage(outcome, start, end, amountText);
+    if (!length) return std::nullopt;
+    if (looksUpRates && start < kFirstRateDate) {
+        outcome.message = kStartTooEarly;
+        return std::nullopt;
+    }
+    outcome.clearsResults = true;
+    const std::optional<double> amount = ConvertTyped(amountText, outcome);
+    if (!amount) return std::nullopt;
+    outcome.echo = AmountInChinese(*amount, echoNumerals);
+    return OpenedRatePage{*length, *amount};
 }
 
 std::string IntervalText(const Period& length) {

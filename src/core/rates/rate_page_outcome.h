@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/amounts/chinese_numerals.h"
 #include "core/dates/calendar_period.h"
 #include "core/dates/civil_date.h"
 
@@ -39,6 +40,20 @@ struct RatePageOutcome {
 // when the page goes on; nothing when it stops there.
 std::optional<Period> BeginRatePage(RatePageOutcome& outcome, const CivilDate& start,
                                     const CivilDate& end, std::string_view amountText);
+
+// What a page goes on with once its opening steps have passed.
+struct OpenedRatePage {
+    Period length;  // start to end
+    double amount;  // the amount field as a number
+};
+
+// The opening steps of every rate page: BeginRatePage; a start before the
+// first rate adjustment refused with its box when the page's method looks up
+// rates; the result box emptied; the amount read (or the conversion error
+// recorded) and echoed in the edition's numerals.
+std::optional<OpenedRatePage> OpenRatePage(RatePageOutcome& outcome, const CivilDate& start,
+                                           const CivilDate& end, std::string_view amountText,
+                                           bool looksUpRates, Numerals echoNumerals);
 
 // "间隔： 1年2个月3天".
 std::string IntervalText(const Period& length);
