@@ -13,7 +13,7 @@ import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import rate_data  # noqa: E402
+import table_data  # noqa: E402
 
 
 def cpp_date(day):
@@ -66,17 +66,14 @@ CivilDate CompiledRatesConfirmedOn() {{
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--benchmark", type=pathlib.Path, default=rate_data.BENCHMARK_CSV)
-    parser.add_argument("--lpr", type=pathlib.Path, default=rate_data.LPR_CSV)
+    parser.add_argument("--benchmark", type=pathlib.Path, default=table_data.BENCHMARK_CSV)
+    parser.add_argument("--lpr", type=pathlib.Path, default=table_data.LPR_CSV)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args(argv)
 
-    text = source(rate_data.benchmark_rows(args.benchmark), rate_data.lpr_rows(args.lpr),
-                  rate_data.LPR_CONFIRMED)
-    args.out.parent.mkdir(parents=True, exist_ok=True)
-    # Rewritten only when it changes, so a rebuild recompiles nothing needlessly.
-    if not args.out.exists() or args.out.read_text(encoding="utf-8") != text:
-        args.out.write_text(text, encoding="utf-8")
+    text = source(table_data.benchmark_rows(args.benchmark), table_data.lpr_rows(args.lpr),
+                  table_data.LPR_CONFIRMED)
+    table_data.write_if_changed(args.out, text)
     return 0
 
 

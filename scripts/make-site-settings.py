@@ -20,16 +20,13 @@ copy has another version downloads the new file at its next check.
 """
 
 import argparse
-import csv
-import datetime
 import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import rate_data  # noqa: E402
+import table_data  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-DEFAULT_CSV = ROOT / "data" / "holidays-cn.csv"
 DEFAULT_OUT = ROOT / "server"
 
 # Rotating links of the bottom strip: host and path without the scheme,
@@ -42,18 +39,9 @@ LINKS = [
 
 
 def read_days(csv_path):
-    off_days, work_days = [], []
-    with open(csv_path, encoding="utf-8", newline="") as f:
-        for row in csv.DictReader(f):
-            day = datetime.date.fromisoformat(row["date"].strip())
-            flag = row["is_off_day"].strip()
-            if flag == "1":
-                off_days.append(day)
-            elif flag == "0":
-                work_days.append(day)
-            else:
-                raise ValueError(f"{csv_path}: bad is_off_day {flag!r} on {day}")
-    return sorted(set(off_days)), sorted(set(work_days))
+    days = table_data.holiday_days(csv_path)
+    return (sorted(d for d, off in days.items() if off),
+            sorted(d for d, off in days.items() if not off))
 
 
 def day_section(name, days):
@@ -76,8 +64,8 @@ def site_settings(version, off_days, work_days, benchmark, lpr):
         lines += [f"[{i}]", f"http={http}", f"name={name}", f"about={about}"]
     lines += day_section("holiday", off_days)
     lines += day_section("notholiday", work_days)
-    lines += rate_section("benchmark", benchmark, rate_data.LPR_CONFIRMED)
-    lines += rate_section("lpr", lpr, rate_data.LPR_CONFIRMED)
+    lines += rate_section("benchmark", benchmark, table_data.LPR_CONFIRMED)
+    lines += rate_section("lpr", lpr, table_data.LPR_CONFIRMED)
     return lines
 
 
@@ -93,12 +81,12 @@ def write_gbk(path, lines):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--version", type=int, default=1, help="site settings version (default 1)")
-    parser.add_argument("--csv", type=pathlib.Path, default=DEFAULT_CSV)
+    parser.add_argument("--csv", type=pathlib.Path, default=table_data.HOLIDAYS_CSV)
     parser.add_argument("--out", type=pathlib.Path, default=DEFAULT_OUT)
     args = parser.parse_args(argv)
 
     off_days, work_days = read_days(args.csv)
-    benchmark, lpr = rate_data.benchmark_rows(), rate_data.lpr_rows()
+    benchmark, lpr = table_data.benchmark_rows(), table_data.lpr_rows()
     write_gbk(args.out / "qvd" / "set.rar",
               site_settings(args.version, off_days, work_days, benchmark, lpr))
     write_gbk(args.out / "chk.rar", check_file(args.version))

@@ -1,8 +1,10 @@
-"""The lending rates of data/: the bank's benchmark table and the LPR quotes.
+"""The tables of data/: the bank's benchmark rates, the LPR quotes and the
+holiday arrangements, read and checked in one place.
 
-Shared by make-rate-tables.py (the tables compiled into the programs) and
-make-site-settings.py (the [benchmark] and [lpr] sections of the site file),
-so both read the files the same way and both name the same confirmed date.
+Shared by the build's generators (make-rate-tables.py, make-holiday-table.py:
+the tables compiled into the programs) and by make-site-settings.py (the
+maker's site file), so every reader takes the files the same way and all
+name the same confirmed date.
 """
 
 import csv
@@ -12,6 +14,7 @@ import pathlib
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 BENCHMARK_CSV = ROOT / "data" / "benchmark-rates.csv"
 LPR_CSV = ROOT / "data" / "lpr.csv"
+HOLIDAYS_CSV = ROOT / "data" / "holidays-cn.csv"
 
 # The last LPR quote checked against the published ones: the rates in
 # data/lpr.csv hold at least up to this day. Raise it when a later quote has
@@ -58,3 +61,27 @@ def lpr_rows(path=LPR_CSV):
     if LPR_CONFIRMED < rows[-1][0]:
         raise ValueError(f"{path}: confirmed date {LPR_CONFIRMED} is before the last quote")
     return rows
+
+
+def holiday_days(path=HOLIDAYS_CSV):
+    """{date: True for a day off, False for a weekend day worked}, checked:
+    is_off_day is 1 or 0, and no date is listed twice."""
+    days = {}
+    with open(path, encoding="utf-8", newline="") as f:
+        for line, row in enumerate(csv.DictReader(f), start=2):
+            day = datetime.date.fromisoformat(row["date"].strip())
+            flag = row["is_off_day"].strip()
+            if flag not in ("1", "0"):
+                raise ValueError(f"{path}:{line}: bad is_off_day {flag!r} on {day}")
+            if day in days:
+                raise ValueError(f"{path}:{line}: {day} listed twice")
+            days[day] = flag == "1"
+    return days
+
+
+def write_if_changed(path, text):
+    """Writes a generated source only when its text changes, so a rebuild
+    recompiles nothing needlessly."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
