@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/dates/row_in_force.h"
 #include "core/rates/compiled_rates.h"
 
 namespace lumtar {
@@ -52,12 +53,7 @@ double BenchmarkRates::percentPerYear(int row, TermTier tier) const {
 }
 
 int RatePeriodOf(const BenchmarkRates& rates, const CivilDate& day) {
-    const auto rows = rates.rows();
-    // The first row adjusted after the day; the one before it is in force.
-    const auto after =
-        std::upper_bound(rows.begin(), rows.end(), day,
-                         [](const CivilDate& d, const RateRow& row) { return d < row.adjustedOn; });
-    return static_cast<int>(after - rows.begin());
+    return RowInForce(rates.rows(), day, &RateRow::adjustedOn);
 }
 
 TermTier TermTierOf(const Period& length) {

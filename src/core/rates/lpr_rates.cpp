@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/dates/row_in_force.h"
 #include "core/rates/benchmark_rates.h"
 #include "core/rates/compiled_rates.h"
 
@@ -33,12 +34,7 @@ double LprRates::percentPerYear(int row, LprTenor tenor) const {
 }
 
 int LprPeriodOf(const LprRates& rates, const CivilDate& day) {
-    const auto rows = rates.rows();
-    // The first quote after the day; the one before it is in force.
-    const auto after =
-        std::upper_bound(rows.begin(), rows.end(), day,
-                         [](const CivilDate& d, const LprRow& row) { return d < row.quotedOn; });
-    return static_cast<int>(after - rows.begin());
+    return RowInForce(rates.rows(), day, &LprRow::quotedOn);
 }
 
 LprTenor LprTenorOf(const Period& length) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/amounts/number_text.h"
+#include "core/dates/row_in_force.h"
 
 namespace lumtar {
 namespace {
@@ -61,15 +62,8 @@ SegmentedTotal SegmentedOverSteps(std::span<const RateStep> steps, double amount
     if (steps.empty() || start < steps.front().from || end < start)
         throw std::invalid_argument("segmented interest needs a start from the first rate");
     // The steps in force on the start and on the end day (1-based).
-    const auto inForce = [&](const CivilDate& day) {
-        return static_cast<int>(std::upper_bound(steps.begin(), steps.end(), day,
-                                                 [](const CivilDate& d, const RateStep& step) {
-                                                     return d < step.from;
-                                                 }) -
-                                steps.begin());
-    };
-    const int s = inForce(start);
-    const int e = inForce(end);
+    const int s = RowInForce(steps, start, &RateStep::from);
+    const int e = RowInForce(steps, end, &RateStep::from);
 
     SegmentedTotal result;
     for (int k = s; k <= e; ++k) {

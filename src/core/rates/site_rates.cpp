@@ -9,25 +9,6 @@
 namespace lumtar {
 namespace {
 
-// Keys compare without regard to case, as the profile routines compare them.
-bool KeyIs(std::string_view key, std::string_view name) {
-    if (key.size() != name.size()) return false;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(key[i])) != name[i]) return false;
-    return true;
-}
-
-// The row number a key such as "12" names: decimal digits without a leading zero.
-std::optional<long long> RowNumber(std::string_view key) {
-    if (key.empty() || key.size() > 10 || key.front() == '0') return std::nullopt;
-    long long n = 0;
-    for (char c : key) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     std::vector<std::string_view> items;
     for (;;) {
@@ -52,8 +33,8 @@ SiteRateSection ReadSiteRateSection(const SectionEntries& section, int rateCount
     std::optional<std::string_view> num;
     std::optional<std::string_view> confirmed;
     for (const auto& [key, value] : section) {
-        if (KeyIs(key, "num") && !num) num = value;
-        if (KeyIs(key, "confirmed") && !confirmed) confirmed = value;
+        if (IniNamesEqual(key, "num") && !num) num = value;
+        if (IniNamesEqual(key, "confirmed") && !confirmed) confirmed = value;
     }
 
     SiteRateSection out;
@@ -68,7 +49,7 @@ SiteRateSection ReadSiteRateSection(const SectionEntries& section, int rateCount
 
     std::vector<std::optional<std::string_view>> byNumber(static_cast<std::size_t>(*count));
     for (const auto& [key, value] : section) {
-        const std::optional<long long> n = RowNumber(key);
+        const std::optional<long long> n = IniKeyNumber(key);
         if (!n || *n > *count) continue;
         auto& slot = byNumber[static_cast<std::size_t>(*n - 1)];
         if (!slot) slot = value;

@@ -232,6 +232,20 @@ std::string IniSetValue(std::string_view file, std::string_view section, std::st
     return out;
 }
 
+bool IniNamesEqual(std::string_view a, std::string_view b) {
+    return NamesEqual(a, b);
+}
+
+std::optional<long long> IniKeyNumber(std::string_view key) {
+    if (key.empty() || key.size() > 10 || key.front() == '0') return std::nullopt;
+    long long n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 std::optional<int> IniParseInteger(std::string_view value) {
     value = Trim(value);
     bool negative = false;

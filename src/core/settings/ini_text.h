@@ -34,6 +34,14 @@ std::vector<std::pair<std::string, std::string>> IniSectionEntries(std::string_v
 std::string IniSetValue(std::string_view file, std::string_view section, std::string_view key,
                         std::string_view value);
 
+// Whether two section or key names are the same name, as the profile routines
+// compare them: single-byte letters without regard to case.
+bool IniNamesEqual(std::string_view a, std::string_view b);
+
+// The number a numbered key such as "12" names: up to ten decimal digits
+// without a leading zero; nothing for any other key.
+std::optional<long long> IniKeyNumber(std::string_view key);
+
 // A signed 32-bit integer in decimal or with the prefix "0x" in hexadecimal.
 std::optional<int> IniParseInteger(std::string_view value);
 

@@ -8,22 +8,6 @@
 namespace lumtar {
 namespace {
 
-bool IsNumKey(std::string_view key) {
-    return key.size() == 3 && (key[0] == 'n' || key[0] == 'N') &&
-           (key[1] == 'u' || key[1] == 'U') && (key[2] == 'm' || key[2] == 'M');
-}
-
-// The number a key such as "12" names: decimal digits without a leading zero.
-std::optional<long long> KeyNumber(std::string_view key) {
-    if (key.empty() || key.size() > 10 || key.front() == '0') return std::nullopt;
-    long long n = 0;
-    for (char c : key) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 int IntegerOr(std::string_view file, std::string_view section, std::string_view key, int fallback) {
     const std::optional<std::string> value = IniFindValue(file, section, key);
     if (!value) return fallback;
@@ -35,7 +19,7 @@ int IntegerOr(std::string_view file, std::string_view section, std::string_view 
 std::vector<std::string> ListedDates(const SectionEntries& section) {
     int count = 0;
     for (const auto& [key, value] : section) {
-        if (IsNumKey(key)) {
+        if (IniNamesEqual(key, "num")) {
             count = IniParseInteger(value).value_or(0);
             break;
         }
@@ -43,7 +27,7 @@ std::vector<std::string> ListedDates(const SectionEntries& section) {
     std::vector<std::string> dates;
     std::set<long long> seen;
     for (const auto& [key, value] : section) {
-        const auto n = KeyNumber(key);
+        const auto n = IniKeyNumber(key);
         if (!n || *n > count || !seen.insert(*n).second) continue;
         dates.push_back(value);
     }
