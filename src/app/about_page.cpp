@@ -43,7 +43,9 @@ void AboutPage::build() {
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1->setFont(SongTi(13));
     SetBaseColor(memo1, palette().color(QPalette::Button));
-    const QString release = ToQString(release_.name);
+    // A replica names itself by its release; the current-law edition by the program's version.
+    QString release = ToQString(release_.name);
+    if (release_.edition == Edition::CurrentLaw) release += QStringLiteral(" " LUMTAR_VERSION);
     memo1->setPlainText(QStringLiteral("Lumtar 法院诉讼费用计算器 %1\n"
                                        "\n"
                                        "依据《诉讼费用交纳办法》（国务院令第481号）\n"

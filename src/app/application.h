@@ -1,5 +1,5 @@
 #pragma once
-// The program entry shared by both releases.
+// The program entry shared by every release.
 
 #include "core/settings/release.h"
 
@@ -10,7 +10,8 @@ namespace lumtar {
 void NameApplication();
 
 // Initialises the application, titles it "Lumtar", creates the main window
-// and runs the message loop until it closes. Returns 0.
+// and runs the message loop until it closes. Returns 0, or 1 when --self-check
+// finds no painted window.
 int RunLumtar(int argc, char** argv, const Release& release);
 
 }  // namespace lumtar

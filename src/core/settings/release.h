@@ -19,6 +19,7 @@ enum class Edition { Replica, CurrentLaw };
 
 struct Release {
     std::string_view name;             // "V14.2"
+    std::string_view desktopId;        // its desktop entry, "cn.orvane.qvd.desktop" less ".desktop"
     std::string_view caption;          // window caption
     int rateRows;                      // compiled-in rows of the benchmark-rate table in force
     std::string_view latestRateLabel;  // caption under the interest page's pickers (replicas)
@@ -39,6 +40,7 @@ struct Release {
 
 inline constexpr Release kReleaseV14_2{
     .name = "V14.2",
+    .desktopId = "cn.orvane.qvd",
     .caption = "LumtarV14.2   计算结果仅供参考 ",
     .rateRows = 34,
     .latestRateLabel = "最新收录利率2012年7月6日",
@@ -50,6 +52,7 @@ inline constexpr Release kReleaseV14_2{
 
 inline constexpr Release kReleaseV13{
     .name = "V13",
+    .desktopId = "cn.orvane.qvd_v13",
     .caption = "LumtarV13   计算结果仅供参考 ",
     .rateRows = 32,
     .latestRateLabel = "最新收录利率2011年7月7日",
@@ -63,6 +66,7 @@ inline constexpr Release kReleaseV13{
 // and rules where the law has changed since.
 inline constexpr Release kReleaseLumtar{
     .name = "现行版",
+    .desktopId = "cn.orvane.lumtar",
     .caption = "Lumtar现行版   计算结果仅供参考 ",
     .rateRows = 40,  // every adjustment, to the last one of 2015-10-24
     // The rate pages say how far their rate data holds instead.
