@@ -16,5 +16,10 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "Preparing Wine's Windows folder in $WINEPREFIX"
   wineboot --init >"$build/wineboot.log" 2>&1 || { cat "$build/wineboot.log" >&2; exit 1; }
 fi
-echo "Running core_tests.exe under $(wine --version)"
-wine "$build/tests/core_tests.exe" --gtest_brief=1 2>&1 | tr -d '\r' | tee "$build/core_tests.log"
+# Every test's line goes to the log; the screen shows failures and the totals.
+log=$build/core_tests.log
+echo "Running core_tests.exe under $(wine --version) (every test's line in $log)"
+status=0
+wine "$build/tests/core_tests.exe" >"$log" 2>&1 || status=$?
+tr -d '\r' <"$log" | grep -v -E '^\[ +(RUN|OK) +\]|^\[-+\]|^$' || true
+exit $status
