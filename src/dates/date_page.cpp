@@ -95,6 +95,9 @@ void DatePage::build() {
 }
 
 void DatePage::buildControls() {
+    // The page takes the page control's font, bold 宋体 13 px, as the
+    // controls that name no font of their own show it (the end-date picker).
+    setFont(SongTi(13, true));
     auto* panel1 = Make<QFrame>(this, "Panel1", 0, 0, 617, 290);
     panel1->setFrameShape(QFrame::Panel);
     panel1->setFrameShadow(QFrame::Sunken);
