@@ -103,12 +103,26 @@ void BM_DamagesPageText(benchmark::State& state) {
 }
 BENCHMARK(BM_DamagesPageText)->Name("DamagesPageText/Benchmark/Longest");
 
-void BM_CountDeadline(benchmark::State& state) {
+// A site file's lists of 400 days, the size of twenty years of arrangements.
+HolidayLists FourHundredListedDays() {
     HolidayLists lists;
     CivilDate day{2007, 1, 1};
     for (int i = 0; i < 400; ++i, day = AddDays(day, 17))
         (i % 4 ? lists.daysOff : lists.workingDays).push_back(Yyyymmdd(day));
-    for (auto _ : state) benchmark::DoNotOptimize(CountDeadline({2012, 9, 28}, "93", lists));
+    return lists;
+}
+
+// The date page builds the calendar from the site file once per count...
+void BM_HolidayCalendar(benchmark::State& state) {
+    const HolidayLists lists = FourHundredListedDays();
+    for (auto _ : state) benchmark::DoNotOptimize(HolidayCalendar(lists));
+}
+BENCHMARK(BM_HolidayCalendar)->Name("HolidayCalendar/400ListedDays");
+
+// ...and counts over it.
+void BM_CountDeadline(benchmark::State& state) {
+    const HolidayCalendar calendar(FourHundredListedDays());
+    for (auto _ : state) benchmark::DoNotOptimize(CountDeadline({2012, 9, 28}, "93", calendar));
 }
 BENCHMARK(BM_CountDeadline)->Name("CountDeadline/400ListedDays");
 

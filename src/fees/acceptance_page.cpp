@@ -148,9 +148,6 @@ void AcceptanceFeePage::buildRows(QWidget* panel) {
     Label26 = Make<QLabel>(panel, "Label26", 248, 96, 201, 133);
     Label26->setText(QStringLiteral("50%"));
     Label26->setFont(SongTi(133));
-    // 宋体's half-width figures just fill the box; a face with wider ones
-    // widens it to the right, so the "%" is never clipped.
-    Label26->resize(std::max(Label26->width(), Label26->sizeHint().width()), Label26->height());
     SetTextColor(Label26, Label26->palette().color(QPalette::ToolTipBase));
     Label26->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label26->hide();
@@ -181,6 +178,13 @@ void AcceptanceFeePage::onRecompute(const QString& amountText) {
                               RBda->isChecked(), {release.numerals, release.amountEntry});
     if (out.keptFees) shell_.keepFees(*out.keptFees);
     if (out.results) {
+        if (out.halvingMark && !Label26->isVisible()) {
+            // 宋体's half-width figures just fill the box; a face with wider
+            // ones widens it to the right, so the "%" is never clipped. Sized
+            // when first shown: a font of 133 px is not loaded at start-up.
+            Label26->resize(std::max(Label26->width(), Label26->sizeHint().width()),
+                            Label26->height());
+        }
         Label26->setVisible(out.halvingMark);
         SpeedButton3->setText(ToQString((*out.results)[0]));
         SpeedButton5->setText(ToQString((*out.results)[1]));

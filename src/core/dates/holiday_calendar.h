@@ -4,7 +4,6 @@
 // The current-law edition carries every arrangement from 2007 on and lays the
 // site settings file over it; the replicas know only the site file's lists.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,7 +54,11 @@ public:
     std::vector<std::pair<int, int>> coveredYears() const;
 
 private:
-    std::map<CivilDate, ListedDay> days_;
+    using Entry = std::pair<CivilDate, ListedDay>;
+    // Sorted by date, each date once: built afresh at every count, so a flat
+    // table, cheaper to build than a tree.
+    std::vector<Entry> days_;
+    std::vector<Entry>::const_iterator firstOnOrAfter(const CivilDate& date) const;
 };
 
 }  // namespace lumtar
