@@ -158,7 +158,7 @@ def main():
         "  2.2 MiB of Qt Network and the Kerberos and proxy libraries it links, which the update",
         "  check needs, and about 1 MiB each of widget code and heap for the first page. The pages,",
         "  the two fee windows and the notice pane's text browser are built only when first shown,",
-        "  and each font names its one installed family; what remains is the specified look and",
+        "  and each font names its one installed family; what remains is the look of the window and",
         "  the online services themselves.",
         ]
     table = "\n".join(lines) + "\n"
