@@ -17,28 +17,16 @@
 
 #include "fees/apportion_window.h"
 #include "fees/base_fee_window.h"
+#include "fees/fee_page_results.h"
 #include "support/test_support.h"
 
 using namespace lumtar;
 using lumtar::test::MainWindowFixture;
+using namespace lumtar::test;
 
 namespace {
 
 const QString kBadFormat = QStringLiteral("金额格式有误：请只输入数字和小数点");
-
-QStringList Captions(const MainWindowFixture& f, std::initializer_list<const char*> names) {
-    QStringList out;
-    for (const char* name : names) out << f.find<QAbstractButton>(name)->text();
-    return out;
-}
-
-QStringList AcceptanceResults(const MainWindowFixture& f) {
-    return Captions(f, {"SpeedButton3", "SpeedButton5", "SpeedButton6"});
-}
-
-QStringList ApplicationResults(const MainWindowFixture& f) {
-    return Captions(f, {"SpeedButton4", "SpeedButton7", "SpeedButton8"});
-}
 
 const QStringList kNoResults{"", "", ""};
 

@@ -9,26 +9,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "fees/fee_page_results.h"
 #include "support/test_support.h"
 
 using namespace lumtar;
 using lumtar::test::MainWindowFixture;
+using namespace lumtar::test;
 
 namespace {
-
-QStringList Captions(const MainWindowFixture& f, std::initializer_list<const char*> names) {
-    QStringList out;
-    for (const char* name : names) out << f.find<QAbstractButton>(name)->text();
-    return out;
-}
-
-QStringList AcceptanceResults(const MainWindowFixture& f) {
-    return Captions(f, {"SpeedButton3", "SpeedButton5", "SpeedButton6"});
-}
-
-QStringList ApplicationResults(const MainWindowFixture& f) {
-    return Captions(f, {"SpeedButton4", "SpeedButton7", "SpeedButton8"});
-}
 
 void Hover(QWidget* widget, bool enter) {
     if (enter) {
