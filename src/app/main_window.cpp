@@ -13,6 +13,7 @@
 #include "app/about_page.h"
 #include "app/amount_field.h"
 #include "app/measures_page.h"
+#include "core/amounts/amount_entry.h"
 #include "core/amounts/number_text.h"
 #include "dates/date_page.h"
 #include "fees/acceptance_page.h"
@@ -116,7 +117,7 @@ void MainWindow::buildAmountPanel() {
 
     edtBd = Make<AmountField>(Panel6, "edtBd", 97, 6, 111, 25);
     edtBd->setFont(SongTi(17, true));
-    edtBd->setMaxLength(11);
+    edtBd->setMaxLength(static_cast<int>(kAmountFieldLength));
     if (release_.amountEntry == AmountEntry::Explained) new PlainAmountValidator(edtBd);
     edtBd->setAccessibleName(QStringLiteral("标的金额"));
     edtBd->installEventFilter(this);

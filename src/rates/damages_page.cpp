@@ -161,10 +161,7 @@ void DamagesPage::onRecompute(const QString& amountText) {
     inputs.echoNumerals = shell_.release().numerals;
     if (currentLaw()) {
         inputs.multipleText = multiple_->text().toStdString();
-        // The site file may have brought later rates since the last recomputation.
-        const CurrentRates rates =
-            CurrentRatesFrom(shell_.release().rateRows, shell_.files().siteSettings().readAll());
-        ApplyOutcome(CurrentLawDamagesText(rates, inputs),
+        ApplyOutcome(CurrentLawDamagesText(ReadCurrentRates(shell_), inputs),
                      {jiange, Memo4, rateData_, rateDataNote_}, shell_, this);
         return;
     }

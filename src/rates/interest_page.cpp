@@ -132,11 +132,8 @@ void InterestPage::onRecompute(const QString& amountText) {
                           ToCivilDate(DateTimePickerend->date()), amountText.toStdString()};
     inputs.echoNumerals = shell_.release().numerals;
     if (currentLaw()) {
-        // The site file may have brought later rates since the last recomputation.
-        const CurrentRates rates =
-            CurrentRatesFrom(shell_.release().rateRows, shell_.files().siteSettings().readAll());
-        ApplyOutcome(CurrentLawInterestText(rates, inputs), {Label3, Memo3, Label4, rateDataNote_},
-                     shell_, this);
+        ApplyOutcome(CurrentLawInterestText(ReadCurrentRates(shell_), inputs),
+                     {Label3, Memo3, Label4, rateDataNote_}, shell_, this);
         return;
     }
     ApplyOutcome(InterestPageText(rates_, shell_.release().latestRateLine, inputs), {Label3, Memo3},

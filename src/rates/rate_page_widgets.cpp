@@ -6,7 +6,6 @@
 
 #include "core/amounts/number_text.h"
 #include "core/rates/compiled_rates.h"
-#include "core/rates/current_rates.h"
 #include "ui/message_box.h"
 #include "ui/shell.h"
 #include "ui/widgets.h"
@@ -55,6 +54,10 @@ void ApplyOutcome(const RatePageOutcome& outcome, const RatePageControls& contro
     AppendLines(controls.results, outcome.lines);
     if (!outcome.lines.empty()) ShowFromTop(controls.results);
     if (outcome.conversionError) throw ConversionError(*outcome.conversionError);
+}
+
+CurrentRates ReadCurrentRates(const Shell& shell) {
+    return CurrentRatesFrom(shell.release().rateRows, shell.files().siteSettings().readAll());
 }
 
 RateDataLabels MakeRateDataLabels(QWidget* parent, const char* captionName, const char* noteName,

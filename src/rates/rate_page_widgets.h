@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/rates/current_rates.h"
 #include "core/rates/rate_page_outcome.h"
 
 class QFont;
@@ -39,6 +40,11 @@ struct RateDataLabels {
 };
 RateDataLabels MakeRateDataLabels(QWidget* parent, const char* captionName, const char* noteName,
                                   const QFont& font, int left, int top, int noteLeft);
+
+// The current-law edition's rates as they stand now: the compiled-in tables
+// and the rows the site settings file adds, read afresh at each recomputation
+// since an update check may have brought a new file.
+CurrentRates ReadCurrentRates(const Shell& shell);
 
 // A read-only result box on the button face, with its opening text.
 QPlainTextEdit* MakeResultBox(QWidget* parent, const char* name, const QStringList& lines, int left,

@@ -40,6 +40,8 @@ RatePageOutcome CurrentLawInterestText(const CurrentRates& rates, const Interest
     if (!opened) return out;
     const Period delay = opened->length;
     const double debt = opened->amount;
+    // The tier follows the whole delay, even where it reaches past 2014.
+    const TermTier tier = TermTierOf(delay);
 
     // The old rule up to the day before 2014-08-01, the new one from that day;
     // an end on 2014-08-01 leaves nothing to the new rule.
@@ -49,15 +51,13 @@ RatePageOutcome CurrentLawInterestText(const CurrentRates& rates, const Interest
     double total = 0;
     std::vector<std::string> working;
     if (hasOldPart) {
-        // The tier follows the whole delay, even where it reaches past 2014.
-        SegmentedTotal pieces =
-            SegmentedInterest(rates.benchmark, debt, in.start, std::min(in.end, kDelayRule2014),
-                              TermTierOf(delay), kDoubled);
+        SegmentedTotal pieces = SegmentedInterest(rates.benchmark, debt, in.start,
+                                                  std::min(in.end, kDelayRule2014), tier, kDoubled);
         const double part = ToCent(pieces.total);
         total += part;
         working.push_back(" 2014年8月1日以前部分(元)：" + FormatFixed2(part));
         working.push_back(" 同期贷款基准利率×2，分段累加；利率档按整个迟延期间： " +
-                          std::string(TermTierText(TermTierOf(delay))));
+                          std::string(TermTierText(tier)));
         working.push_back(std::string(kSegmentHeading));
         working.insert(working.end(), pieces.entries.begin(), pieces.entries.end());
         out.segments = std::move(pieces.entries);

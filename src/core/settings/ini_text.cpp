@@ -1,7 +1,6 @@
 #include "core/settings/ini_text.h"
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/amounts/number_text.h"
@@ -15,14 +14,6 @@ std::string_view Trim(std::string_view s) {
 
 bool IsLeadByte(unsigned char c) {
     return c >= 0x81 && c <= 0xFE;
-}
-
-bool IsLeadByte(char c) {
-    return IsLeadByte(static_cast<unsigned char>(c));
-}
-
-bool IsLineBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
 }
 
 char FoldAscii(char c) {
@@ -115,39 +106,18 @@ void VisitSection(std::string_view file, std::string_view section, std::string_v
                   Visit visit) {
     section = Trim(section);
     bool inSection = false;
-    // A plain walk over the bytes: a settings file may hold a megabyte of
-    // lines, and every keystroke of some pages reads it.
-    const char* at = file.data();
-    const char* const end = at + file.size();
-    while (at < end) {
-        const auto* newline = static_cast<const char*>(std::memchr(at, '\n', end - at));
-        const char* const lineEnd = newline ? newline : end;
-        const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
-        const char* first = at;
-        at = newline ? newline + 1 : end;
-        while (first < lineEnd && IsLineBlank(*first)) ++first;
-        if (first == lineEnd) continue;
-        if (*first == '[') {
+    for (LineCursor lines(file); const auto l = lines.next();) {
+        const std::string_view line = Trim(file.substr(l->begin, l->end - l->begin));
+        if (line.empty()) continue;
+        if (line.front() == '[') {
             inSection = NamesEqual(*SectionName(line), section);
             continue;
         }
-        // '=' is never the second byte of a GBK character, so a line without
-        // the byte is no key line.
-        if (!inSection || (!key.empty() && FoldAscii(*first) != FoldAscii(key.front()))) continue;
-        // As ParseKeyLine, on the bytes at hand.
-        const char* equals = first;
-        while (equals < lineEnd && *equals != '=')
-            equals += IsLeadByte(*equals) && lineEnd - equals > 1 ? 2 : 1;
-        if (equals >= lineEnd) continue;
-        const char* keyEnd = equals;
-        while (keyEnd > first && IsLineBlank(keyEnd[-1])) --keyEnd;
-        const char* value = equals + 1;
-        while (value < lineEnd && IsLineBlank(*value)) ++value;
-        const char* valueEnd = lineEnd;
-        while (valueEnd > value && IsLineBlank(valueEnd[-1])) --valueEnd;
-        const KeyLine kv{std::string_view(first, static_cast<std::size_t>(keyEnd - first)),
-                         std::string_view(value, static_cast<std::size_t>(valueEnd - value))};
-        if (visit(kv)) return;
+        // A settings file may hold a megabyte of lines, and some pages read it
+        // at every keystroke: a line that cannot begin the key is not parsed.
+        if (!inSection || (!key.empty() && FoldAscii(line.front()) != FoldAscii(key.front())))
+            continue;
+        if (const auto kv = ParseKeyLine(line); kv && visit(*kv)) return;
     }
 }
 
