@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/amounts/number_text.h"
+
 namespace lumtar {
 namespace {
 
@@ -42,10 +44,11 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return true;
 }
 
+// The blanks of HTML, as IsBlank knows them.
+constexpr std::string_view kHtmlBlanks = " \t\n\r\f";
+
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
+    return TrimBlanks(s, kHtmlBlanks);
 }
 
 // One code point of UTF-8 at s[i], advancing i; a malformed sequence gives
